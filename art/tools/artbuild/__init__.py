@@ -1,0 +1,1 @@
+"""Turns the text sources of the art into the files that the game loads."""
