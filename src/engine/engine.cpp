@@ -1,0 +1,101 @@
+#include "engine/engine.h"
+
+#include "engine/actions/scheduler.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/platform/application.h"
+#include "engine/store/store.h"
+
+namespace babbelwin {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+const Backends& backends() {
+    return Engine::current().backends();
+}
+
+}  // namespace
+
+Engine::Engine(Backends backends)
+    : backends_(std::move(backends)),
+      random_(backends_.seed),
+      scheduler_(std::make_unique<Scheduler>()),
+      input_(std::make_unique<Input>()),
+      scene_(create<Node>()) {
+    if (currentEngine != nullptr) throw Error("an engine is running already");
+    currentEngine = this;
+    scene_->setName("scene");
+    scene_->enterScene();
+}
+
+Engine::~Engine() {
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (currentEngine == nullptr) throw Error("no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::launch(Application& application) {
+    glAttributes_ = application.glAttributes();
+    return application.onLaunch();
+}
+
+void Engine::openDisplay(const std::string& title) {
+    backends_.display->open(title, glAttributes_);
+}
+
+void Engine::step() {
+    scheduler_->step();
+    backends_.http->poll(scheduler_->seconds());
+    input_->dispatch(*scene_);
+    backends_.store->flush();
+    removed_.clear();
+}
+
+void Engine::draw() {
+    Display& display = *backends_.display;
+    display.beginFrame();
+    scene_->visit(display.canvas(), {});
+    display.endFrame();
+}
+
+Node& runningScene() {
+    return Engine::current().scene();
+}
+
+Size windowSize() {
+    return backends().display->size();
+}
+
+Rect safeArea() {
+    return backends().display->safeArea();
+}
+
+Random& dice() {
+    return Engine::current().random();
+}
+
+Assets& assets() {
+    return *backends().assets;
+}
+
+Audio& audio() {
+    return *backends().audio;
+}
+
+Store& store() {
+    return *backends().store;
+}
+
+HttpClient& http() {
+    return *backends().http;
+}
+
+Host& host() {
+    return *backends().host;
+}
+
+}  // namespace babbelwin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace babbelwin {
+
+struct HttpRequest {
+    std::string url;
+    std::string tag;
+};
+
+struct HttpResponse {
+    HttpRequest request;
+    bool succeeded = false;
+    std::string body = {};
+    std::string error = {};
+};
+
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    virtual ~HttpClient() = default;
+
+    // The reply comes from a later `poll`. A failure comes no sooner than 1 s after its request, so a
+    // caller that retries at once cannot spin.
+    virtual void get(HttpRequest request, Callback callback) = 0;
+    // Called once a step, with the engine's clock.
+    virtual void poll(double seconds) = 0;
+};
+
+}  // namespace babbelwin

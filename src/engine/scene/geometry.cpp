@@ -1,0 +1,29 @@
+#include "engine/scene/geometry.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace babbelwin {
+
+Rect Transform::apply(const Rect& rect) const {
+    const Vec2 a = apply(rect.origin);
+    const Vec2 b = apply(Vec2{rect.right(), rect.bottom()});
+    const Vec2 c = apply(Vec2{rect.left(), rect.top()});
+    const Vec2 d = apply(Vec2{rect.right(), rect.top()});
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+Vec2 Transform::undo(Vec2 point) const {
+    const float area = determinant();
+    if (area == 0) {
+        constexpr float kNowhere = std::numeric_limits<float>::quiet_NaN();
+        return {kNowhere, kNowhere};
+    }
+    const Vec2 offset = point - origin;
+    return {(offset.x * yAxis.y - offset.y * yAxis.x) / area,
+            (offset.y * xAxis.x - offset.x * xAxis.y) / area};
+}
+
+}  // namespace babbelwin
