@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/ui/line_breaking.h"
+
+namespace babbelwin {
+
+// UTF-8 text, from the top of its content box down. It starts white, left-aligned and anchored in the middle.
+class Text : public Node {
+public:
+    enum class Align { Left, Center, Right };
+
+    Text(std::string text, float fontSize);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void setColor(Color color) { color_ = color; }
+    void setAlign(Align align) { align_ = align; }
+    // The content box; lines wrap at its width. A side that is 0 is as long as the text needs.
+    void setArea(Size area);
+    // Of all the lines, whatever the area's height.
+    float textHeight() const;
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    void layOut();
+    void fitBox();
+    float lineHeight() const;
+    float indentOf(const TextLine& line) const;
+    void drawLine(Canvas& canvas, const DrawState& state, std::size_t index, const Rect& visible) const;
+
+    std::string text_;
+    float fontSize_;
+    Color color_ = kWhite;
+    Align align_ = Align::Left;
+    Size area_;
+    std::u32string characters_;
+    std::vector<TextLine> lines_;
+};
+
+}  // namespace babbelwin
