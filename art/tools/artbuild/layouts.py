@@ -48,6 +48,8 @@ def _root(sources, layout):
     roots = parts.expand(sources, {**layout, "name": None})
     if len(roots) != 1:
         raise ArtError("a layout has one root")
+    if any(kind in roots[0] for kind in KIND_KEYS):
+        raise ArtError("a layout's root is a plain node; make this one its child")
     return {"size": DESIGN_SIZE, **roots[0]}
 
 
