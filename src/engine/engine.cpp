@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/actions/scheduler.h"
+#include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
@@ -25,6 +26,7 @@ Engine::Engine(Backends backends)
       scene_(create<Node>()) {
     if (currentEngine != nullptr) throw Error("an engine is running already");
     currentEngine = this;
+    backends_.assets->preloadFor(backends_.display);
     scene_->setName("scene");
     scene_->enterScene();
 }

@@ -8,6 +8,8 @@
 
 namespace babbelwin {
 
+class Gpu;
+
 struct Vertex {
     Vec2 position;  // in the window
     Vec2 uv;        // (0, 0) is the picture's bottom-left corner, (1, 1) its top-right
@@ -20,6 +22,9 @@ enum class Blend { Normal, Additive };
 // What nodes draw on.
 class Canvas {
 public:
+    // Without a GPU it takes every call and draws nothing.
+    explicit Canvas(Size size = {}, Ref<Gpu> gpu = nullptr);
+
     // Fills `area`, given in the node's coordinates, with the part `uv` of a picture.
     void drawPicture(Texture& texture, const DrawState& state, const Rect& area, Color tint = kWhite,
                      const Rect& uv = {{0, 0}, {1, 1}});
@@ -36,6 +41,35 @@ public:
     void drawInto(Ref<Texture>& target, const std::function<void()>& paint);
     // The pixels of a texture that was drawn into.
     Image read(Texture& target);
+
+    // Does now the work that the texture's first drawing would do.
+    void preload(Texture& texture);
+
+    // For the display: starts a picture in the middle of its window, as large as fits.
+    void beginFrame();
+    // Hands what has been drawn so far to the driver.
+    void submit();
+
+private:
+    // Where drawing goes.
+    struct Surface {
+        Ref<GpuPicture> target;  // null for the window
+        Rect viewport;           // in its pixels
+        Rect clip;               // in the game's window coordinates
+    };
+
+    void aimAt(Surface surface);
+    void setClip(const Rect& clip);
+    float pixelsPerUnit() const { return surface_.viewport.size.width / size_.width; }
+    Surface windowSurface() const;
+    Surface surfaceOf(const Ref<GpuPicture>& target) const;
+    void emit(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+              Blend blend);
+
+    Size size_;
+    Ref<Gpu> gpu_;
+    Surface surface_;
+    bool coarse_ = false;  // one pixel a design unit is enough
 };
 
 }  // namespace babbelwin

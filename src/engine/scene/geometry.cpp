@@ -5,6 +5,12 @@
 
 namespace babbelwin {
 
+Rect Rect::intersection(const Rect& other) const {
+    const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
+    const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
+    return {low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}};
+}
+
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 a = apply(rect.origin);
     const Vec2 b = apply(Vec2{rect.right(), rect.bottom()});

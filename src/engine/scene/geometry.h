@@ -50,6 +50,9 @@ struct Rect {
         return other.right() >= left() && other.left() <= right() && other.top() >= bottom() &&
                other.bottom() <= top();
     }
+    constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+    // Empty if they do not meet.
+    Rect intersection(const Rect& other) const;
 };
 
 struct Color {

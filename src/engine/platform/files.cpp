@@ -1,0 +1,42 @@
+#include "engine/platform/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/platform/error.h"
+
+namespace babbelwin {
+namespace {
+
+bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wbe");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+std::string readFile(const std::filesystem::path& path, std::size_t limit) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    std::string bytes(failure ? 0 : std::min<std::uintmax_t>(size, limit), '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (failure || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        throw Error("cannot read " + path.string());
+    }
+    return bytes;
+}
+
+bool writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+    const std::string draft = path.string() + ".new";
+    if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+}  // namespace babbelwin

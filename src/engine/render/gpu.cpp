@@ -1,0 +1,173 @@
+#include "engine/render/gpu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace babbelwin {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw Error(what + ": " + SDL_GetError());
+}
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const int x = whole(rect.left());
+    const int y = whole(rect.bottom());
+    return {x, y, whole(rect.right()) - x, whole(rect.top()) - y};
+}
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void askFor(const GlAttributes& attributes) {
+    SDL_GL_ResetAttributes();
+    for (const auto& [attribute, value] : {std::pair{SDL_GL_RED_SIZE, attributes.redBits},
+                                           {SDL_GL_GREEN_SIZE, attributes.greenBits},
+                                           {SDL_GL_BLUE_SIZE, attributes.blueBits},
+                                           {SDL_GL_ALPHA_SIZE, attributes.alphaBits},
+                                           {SDL_GL_DEPTH_SIZE, attributes.depthBits},
+                                           {SDL_GL_STENCIL_SIZE, attributes.stencilBits},
+                                           {SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0 ? 1 : 0},
+                                           {SDL_GL_MULTISAMPLESAMPLES, attributes.samples}}) {
+        SDL_GL_SetAttribute(attribute, value);
+    }
+}
+
+}  // namespace
+
+Video::Video(Driver driver) {
+    // Left to choose, SDL falls back on a driver that shows nothing.
+    if (driver == Driver::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+}
+
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Gpu::Gpu(const WindowRequest& request) : video_(request.driver) {
+    askFor(request.attributes);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (request.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   whole(request.size.width), whole(request.size.height), flags));
+    if (!window_) fail("cannot open a window");
+
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 vsync = request.driver == Video::Driver::Desktop ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(
+        SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &limits_) != 0) fail("cannot draw with OpenGL");
+}
+
+Rect Gpu::fit(Size size) const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window(), &width, &height);
+    const Size room{static_cast<float>(width), static_cast<float>(height)};
+    return Rect::around(room.middle(), size * std::min(room.width / size.width, room.height / size.height));
+}
+
+bool Gpu::canHold(const Image& image) const {
+    return limits_.max_texture_width == 0 ||
+           (image.width <= limits_.max_texture_width && image.height <= limits_.max_texture_height);
+}
+
+Ref<GpuPicture> Gpu::makePicture(SDL_TextureAccess access, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (texture == nullptr) fail("cannot make a texture");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {new GpuPicture{shared_from_this(), {texture, SDL_DestroyTexture}}, [](GpuPicture* picture) {
+                picture->gpu->endBatch();  // which may be waiting to draw it
+                delete picture;
+            }};
+}
+
+Ref<GpuPicture> Gpu::upload(const Image& premultiplied) {
+    auto picture = makePicture(SDL_TEXTUREACCESS_STATIC, premultiplied.width, premultiplied.height);
+    SDL_UpdateTexture(picture->texture.get(), nullptr, premultiplied.rgba.data(),
+                      premultiplied.bytesPerRow());
+    return picture;
+}
+
+Ref<GpuPicture> Gpu::makeTarget(Size size) {
+    return makePicture(SDL_TEXTUREACCESS_TARGET, whole(size.width), whole(size.height));
+}
+
+void Gpu::aimAt(const GpuPicture* target, const Rect& viewport) {
+    endBatch();
+    SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture.get() : nullptr);
+    const SDL_Rect pixels = wholePixels(viewport);
+    SDL_RenderSetViewport(renderer_.get(), &pixels);
+}
+
+void Gpu::clipTo(const Rect& inViewport) {
+    endBatch();
+    const SDL_Rect pixels = wholePixels(inViewport);
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+}
+
+void Gpu::clear(Uint8 alpha) {
+    endBatch();
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, alpha);
+    SDL_RenderClear(renderer_.get());
+}
+
+std::span<SDL_Vertex> Gpu::addTriangles(const GpuPicture& picture, bool blended, std::size_t vertexCount,
+                                        std::span<const int> indices) {
+    if (picture.texture.get() != batchTexture_ || blended != batchBlended_) endBatch();
+    batchTexture_ = picture.texture.get();
+    batchBlended_ = blended;
+    const std::size_t first = vertices_.size();
+    for (const int index : indices) indices_.push_back(static_cast<int>(first) + index);
+    vertices_.resize(first + vertexCount);
+    return std::span(vertices_).subspan(first);
+}
+
+void Gpu::endBatch() {
+    if (!indices_.empty()) {
+        SDL_SetTextureBlendMode(batchTexture_, batchBlended_ ? premultipliedBlending() : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Gpu::submit() {
+    endBatch();
+    SDL_RenderFlush(renderer_.get());
+}
+
+void Gpu::present() {
+    endBatch();
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image Gpu::read(Size size) {
+    endBatch();
+    Image image = Image::blank(whole(size.width), whole(size.height));
+    const SDL_Rect area{0, 0, image.width, image.height};
+    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.bytesPerRow()) != 0) {
+        fail("cannot read the picture back");
+    }
+    return image;
+}
+
+}  // namespace babbelwin

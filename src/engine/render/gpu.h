@@ -1,0 +1,85 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/platform/display.h"
+#include "engine/render/image.h"
+#include "engine/scene/handles.h"
+
+// The SDL side of drawing, for the canvas and the displays. The game never includes this.
+namespace babbelwin {
+
+class Gpu;
+
+// Premultiplied pixels on the GPU, which it keeps alive.
+struct GpuPicture {
+    Ref<Gpu> gpu;
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
+};
+
+// Keeps SDL's video running. An Error if there is no display.
+class Video {
+public:
+    enum class Driver { Desktop, Offscreen };
+
+    explicit Video(Driver driver);
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+};
+
+struct WindowRequest {
+    Video::Driver driver = Video::Driver::Desktop;
+    std::string title = {};
+    Size size = {};
+    GlAttributes attributes = {};
+    bool fullscreen = false;
+};
+
+// A window and its renderer. Coordinates are pixels from the top-left corner.
+class Gpu : public std::enable_shared_from_this<Gpu> {
+public:
+    explicit Gpu(const WindowRequest& request);
+
+    SDL_Window* window() const { return window_.get(); }
+    // The largest centred part of the window that has the shape of `size`.
+    Rect fit(Size size) const;
+
+    bool canHold(const Image& image) const;
+    Ref<GpuPicture> upload(const Image& premultiplied);
+    Ref<GpuPicture> makeTarget(Size size);
+
+    // A null target is the window.
+    void aimAt(const GpuPicture* target, const Rect& viewport);
+    void clipTo(const Rect& inViewport);
+    void clear(Uint8 alpha);
+
+    // Consecutive triangles of one picture are drawn in one call. Gives the vertices to be filled in.
+    std::span<SDL_Vertex> addTriangles(const GpuPicture& picture, bool blended, std::size_t vertexCount,
+                                       std::span<const int> indices);
+    void submit();
+    void present();
+    // From the viewport's corner; waits until all is drawn.
+    Image read(Size size);
+
+private:
+    Ref<GpuPicture> makePicture(SDL_TextureAccess access, int width, int height);
+    void endBatch();
+
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
+    SDL_RendererInfo limits_{};
+
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchBlended_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace babbelwin

@@ -1,0 +1,133 @@
+#include "engine/render/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "engine/platform/files.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr std::uint32_t kLongestSide = 8192;
+constexpr std::uint32_t kMostPixels = 4096 * 4096;
+constexpr int kJpegQuality = 92;
+
+// The signature, and the length and name of the header chunk, which must come first.
+constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+constexpr std::uint32_t kJpegMarker = 0xFF;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// 0 if the bytes end too soon.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    if (at + count > bytes.size()) return 0;
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(at, count))
+        value = value << CHAR_BIT | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::optional<Image::Extent> ifSensible(std::uint32_t width, std::uint32_t height) {
+    if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return {};
+    if (width * height > kMostPixels) return {};
+    return Image::Extent{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Walks the segments up to the frame header. Anything unusual is refused, so that the decoder cannot be led
+// to another header than this one.
+std::optional<Image::Extent> measureJpeg(std::string_view bytes) {
+    constexpr std::string_view kFrames = "\xC0\xC1\xC2";      // baseline, extended, progressive
+    constexpr std::string_view kTables = "\xC4\xDB\xDD\xFE";  // codes, quantisers, restarts, a comment
+    constexpr std::uint32_t kFirstApplicationData = 0xE0;
+    constexpr std::uint32_t kLastApplicationData = 0xEF;
+    constexpr std::size_t kHeightAt = 5;
+    constexpr std::size_t kWidthAt = 7;
+    for (std::size_t at = kJpegStart.size(); bigEndian(bytes, at, 1) == kJpegMarker;) {
+        const std::uint32_t kind = bigEndian(bytes, at + 1, 1);
+        const auto isOneOf = [kind](std::string_view kinds) {
+            return kinds.find(static_cast<char>(kind)) != std::string_view::npos;
+        };
+        if (isOneOf(kFrames)) {
+            return ifSensible(bigEndian(bytes, at + kWidthAt, 2), bigEndian(bytes, at + kHeightAt, 2));
+        }
+        if (!isOneOf(kTables) && (kind < kFirstApplicationData || kind > kLastApplicationData)) break;
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+// The encoders do not notice a full disk, so they write to memory.
+Stream streamInto(std::string& bytes) {
+    Stream stream(SDL_AllocRW(), SDL_RWclose);
+    if (!stream) return stream;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->seek = [](SDL_RWops*, Sint64, int) { return Sint64{-1}; };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+bool encode(SDL_Surface& surface, std::string extension, SDL_RWops& stream) {
+    for (char& letter : extension)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (extension == ".png") return IMG_SavePNG_RW(&surface, &stream, 0) == 0;
+    return extension == ".jpg" && IMG_SaveJPG_RW(&surface, &stream, 0, kJpegQuality) == 0;
+}
+
+// SDL has no read-only surface; whoever has a constant image only reads this one.
+Surface surfaceOver(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                               image.height, Image::kChannels * CHAR_BIT, image.bytesPerRow(),
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+}  // namespace
+
+Image Image::blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(kChannels * width * height)};
+}
+
+std::optional<Image::Extent> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with(kJpegStart)) return measureJpeg(bytes);
+    if (!bytes.starts_with(kPngStart)) return {};
+    return ifSensible(bigEndian(bytes, kPngStart.size(), 4), bigEndian(bytes, kPngStart.size() + 4, 4));
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (bytes.size() > INT_MAX || !measure(bytes)) return {};
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const auto load = bytes.starts_with(kPngStart) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    const Surface decoded(load(stream.get()), SDL_FreeSurface);
+    if (!decoded) return {};
+
+    Image image = blank(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
+    return image;
+}
+
+bool Image::save(const std::filesystem::path& path) const {
+    if (rgba.empty() || rgba.size() != kChannels * width * height) return false;
+    std::string bytes;
+    const Stream stream = streamInto(bytes);
+    const Surface surface = surfaceOver(*this);
+    return stream && surface && encode(*surface, path.extension(), *stream) && writeFileWhole(path, bytes);
+}
+
+}  // namespace babbelwin

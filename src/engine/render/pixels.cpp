@@ -1,0 +1,89 @@
+#include "engine/render/pixels.h"
+
+#include <algorithm>
+#include <span>
+
+namespace babbelwin {
+namespace {
+
+constexpr std::size_t kChannels = Image::kChannels;
+constexpr std::size_t kAlpha = 3;
+
+template <class Convert>
+void convertTranslucent(Image& image, Convert convert) {
+    const std::span bytes(image.rgba);
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += kChannels) {
+        const int alpha = bytes[pixel + kAlpha];
+        if (alpha == kOpaque) continue;
+        for (std::uint8_t& value : bytes.subspan(pixel, kAlpha)) {
+            value = alpha == 0 ? 0 : static_cast<std::uint8_t>(convert(value, alpha));
+        }
+    }
+}
+
+// Beyond the last row, the last row.
+const std::uint8_t* rowOf(const Image& image, int y) {
+    return &image.rgba[static_cast<std::size_t>(std::min(y, image.height - 1)) * image.bytesPerRow()];
+}
+
+}  // namespace
+
+void premultiply(Image& image) {
+    convertTranslucent(image, [](int value, int alpha) { return (value * alpha + kOpaque / 2) / kOpaque; });
+}
+
+void unpremultiply(Image& image) {
+    convertTranslucent(
+        image, [](int value, int alpha) { return std::min((value * kOpaque + alpha / 2) / alpha, kOpaque); });
+}
+
+Image halved(const Image& image) {
+    Image half = Image::blank((image.width + 1) / 2, (image.height + 1) / 2);
+    const std::size_t lastPixel = image.bytesPerRow() - kChannels;
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < image.height; y += 2) {
+        const std::uint8_t* upper = rowOf(image, y);
+        const std::uint8_t* lower = rowOf(image, y + 1);
+        for (std::size_t left = 0; left <= lastPixel; left += 2 * kChannels) {
+            const std::size_t right = std::min(left + kChannels, lastPixel);
+            for (std::size_t channel = 0; channel < kChannels; ++channel) {
+                const int sum = upper[left + channel] + upper[right + channel] + lower[left + channel] +
+                                lower[right + channel];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+bool isOpaque(const Image& image) {
+    for (std::size_t alpha = kAlpha; alpha < image.rgba.size(); alpha += kChannels) {
+        if (image.rgba[alpha] != kOpaque) return false;
+    }
+    return true;
+}
+
+Rect inkedPart(const Image& image) {
+    int left = image.width;
+    int right = 0;
+    int top = image.height;
+    int bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const auto isClear = [row = rowOf(image, y)](int x) { return row[x * kChannels + kAlpha] == 0; };
+        int first = 0;
+        int end = image.width;
+        while (first < end && isClear(first)) ++first;
+        while (first < end && isClear(end - 1)) --end;
+        if (first == end) continue;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left >= right) return {};
+    const auto u = [&](int pixels) { return static_cast<float>(pixels) / static_cast<float>(image.width); };
+    const auto v = [&](int pixels) { return static_cast<float>(pixels) / static_cast<float>(image.height); };
+    return {{u(left - 1), 1 - v(bottom + 1)}, {u(right - left + 2), v(bottom - top + 2)}};
+}
+
+}  // namespace babbelwin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/scene/geometry.h"
+
+// What happens to an image on its way to the GPU, and back.
+namespace babbelwin {
+
+// The GPU's colours are multiplied by their alpha, so that clear pixels never tint an edge.
+void premultiply(Image& image);
+void unpremultiply(Image& image);
+
+// Each pixel is the mean of four, which for premultiplied drawings is what drawing them smaller would give.
+Image halved(const Image& image);
+
+bool isOpaque(const Image& image);
+// The box, in uv, outside which the image is clear, with the margin that filtering reaches into.
+Rect inkedPart(const Image& image);
+
+}  // namespace babbelwin
