@@ -4,13 +4,17 @@
 #include "engine/assets/json_value.h"
 #include "engine/assets/track_reader.h"
 #include "engine/engine.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/text.h"
 
 namespace babbelwin {
 namespace {
 
 // Trees are walked recursively, so a damaged file must not nest without end.
 constexpr int kDeepestNesting = 64;
+constexpr float kLargestFont = 512;
 
 Ref<Node> makePlainNode(const JsonValue& source) {
     auto node = create<Node>();
@@ -25,10 +29,37 @@ Ref<Node> makeSprite(const JsonValue& source) {
     return sprite;
 }
 
+Text::Align readAlign(const JsonValue& source) {
+    const std::string name = source.text();
+    if (name == "left") return Text::Align::Left;
+    if (name == "center") return Text::Align::Center;
+    if (name == "right") return Text::Align::Right;
+    source.reject("left, center or right");
+}
+
+Ref<Node> makeText(const JsonValue& source) {
+    const float fontSize = source["fontSize"].number();
+    if (fontSize < 1 || fontSize > kLargestFont) source["fontSize"].reject("a size of type");
+    auto text = create<Text>(source["text"].text(), fontSize);
+    text->setColor(source["color"].color());
+    text->setAlign(readAlign(source["align"]));
+    text->setArea(source["size"].size());
+    return text;
+}
+
+Ref<Node> makeBar(const JsonValue& source) {
+    auto bar = create<ProgressBar>(source["picture"].text());
+    bar->setPercent(source["percent"].number());
+    return bar;
+}
+
 Ref<Node> makeNode(const JsonValue& source) {
     const std::string type = source["type"].text();
     if (type == "node") return makePlainNode(source);
     if (type == "sprite") return makeSprite(source);
+    if (type == "text") return makeText(source);
+    if (type == "bar") return makeBar(source);
+    if (type == "particles") return create<ParticleSystem>(source["file"].text());
     source["type"].reject("a kind of node");
 }
 
