@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace babbelwin {
+
+class Assets;
 
 using EffectId = unsigned;
 
@@ -22,6 +25,12 @@ public:
     virtual void stopEffect(EffectId id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void preloadEffect(std::string_view file) = 0;
+
+    // For the host, while the game is out of sight: holds all sound, apart from the game's own pausing.
+    virtual void setSuspended(bool suspended) = 0;
 };
+
+// The sound device, or silence where there is none.
+std::shared_ptr<Audio> openAudio(std::shared_ptr<Assets> assets);
 
 }  // namespace babbelwin

@@ -20,6 +20,8 @@ struct HttpResponse {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+    static constexpr double kEarliestFailure = 1;  // seconds after the request
+
     virtual ~HttpClient() = default;
 
     // The reply comes from a later `poll`. A failure comes no sooner than 1 s after its request, so a

@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,9 +36,14 @@ std::string readFile(const std::filesystem::path& path, std::size_t limit) {
 
 bool writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     const std::string draft = path.string() + ".new";
-    if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    unlink(draft.c_str());
-    return false;
+    const int folder = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return false;
+    flock(folder, LOCK_EX);  // two running games would otherwise write into the same draft
+    const bool written = writeAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0;
+    if (!written) unlink(draft.c_str());
+    fsync(folder);  // the new name lasts only once its folder is on the disk too
+    close(folder);
+    return written;
 }
 
 }  // namespace babbelwin

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <variant>
 
 namespace babbelwin {
 
-// Values that last from one run to the next.
+// Values that last from one run to the next, in one JSON object. Trouble with the file is logged and never
+// stops the game: a damaged one is set aside as "<name>.damaged" and read as empty.
 class Store {
 public:
     // With an empty path nothing is read or written.
     explicit Store(std::filesystem::path file = {});
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
 
+    // A key that holds another kind of value counts as missing.
     bool getBool(const std::string& key, bool otherwise = false) const;
     int getInt(const std::string& key, int otherwise = 0) const;
     float getFloat(const std::string& key, float otherwise = 0) const;
@@ -19,7 +26,24 @@ public:
     void setFloat(const std::string& key, float value);
 
     // Saves if anything has changed. The engine calls it after every step.
+    // A save that fails is tried again with the next change, and at the end.
     void flush();
+
+private:
+    using Value = std::variant<bool, int, float>;
+
+    template <class T>
+    T get(const std::string& key, T otherwise) const;
+    void set(const std::string& key, Value value);
+    bool parse(const std::string& json);
+    std::string toJson() const;
+    void setDamagedFileAside() const;
+    void save();
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+    bool changed_ = false;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace babbelwin

@@ -1,0 +1,190 @@
+#include "engine/net/curl_http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "engine/platform/error.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kLastSuccessStatus = 299;
+
+// A proxy cannot reach this machine's own servers. Naming any host hides the user's list, so that is added.
+std::string hostsWithoutProxy() {
+    std::string hosts = "localhost,127.0.0.0/8,::1";
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        const char* listed = std::getenv(variable);
+        if (listed == nullptr) continue;
+        if (std::string_view(listed) == "*") return listed;
+        hosts.append(",").append(listed);
+    }
+    return hosts;
+}
+
+}  // namespace
+
+// The library and its pool of connections, from the first request on: a game without one starts sooner.
+class CurlHttpClient::Session {
+public:
+    Session() : multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
+        if (multi_ == nullptr) throw Error("the HTTP client cannot start");
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    CURLM* multi() const { return multi_; }
+    void advanceTransfers() const;
+
+private:
+    CURLM* multi_;
+};
+
+class CurlHttpClient::Transfer {
+public:
+    enum class Stage { Waiting, Running, Finished };
+
+    Transfer(HttpRequest request, Callback callback, double now)
+        : response_{std::move(request)}, callback_(std::move(callback)), requestedAt_(now) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { release(); }
+
+    Stage stage() const { return stage_; }
+
+    void start(CURLM* multi, const HttpLimits& limits) {
+        multi_ = multi;
+        room_ = limits.bytes;
+        stage_ = Stage::Running;
+        easy_ = curl_easy_init();
+        if (easy_ == nullptr || !configure(limits) || curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
+            finish(CURLE_FAILED_INIT);
+        }
+    }
+
+    void finish(CURLcode result) {
+        response_.error = errorOf(result);
+        response_.succeeded = response_.error.empty();
+        if (!response_.succeeded) response_.body = {};
+        stage_ = Stage::Finished;
+        release();
+    }
+
+    bool isDue(double now) const {
+        return stage_ == Stage::Finished && (response_.succeeded || now >= requestedAt_ + kEarliestFailure);
+    }
+
+    void deliver() const {
+        if (callback_) callback_(response_);
+    }
+
+private:
+    static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* receiver) {
+        Transfer& transfer = *static_cast<Transfer*>(receiver);
+        if (count > transfer.room_) return 0;
+        transfer.room_ -= count;
+        transfer.response_.body.append(bytes, count);
+        return count;
+    }
+
+    template <class T>
+    bool set(CURLoption option, T value) {
+        return curl_easy_setopt(easy_, option, value) == CURLE_OK;
+    }
+
+    bool configure(const HttpLimits& limits) {
+        return set(CURLOPT_URL, response_.request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+               set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
+               set(CURLOPT_MAXREDIRS, long{limits.redirects}) &&
+               set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count())) &&
+               set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && set(CURLOPT_NOSIGNAL, 1L) &&
+               // Giving up must not wait for a name lookup that hangs.
+               set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &receive) &&
+               set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this);
+    }
+
+    std::string errorOf(CURLcode result) const {
+        if (result == CURLE_WRITE_ERROR) return "the reply is too large";
+        if (result != CURLE_OK) return curl_easy_strerror(result);
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= kFirstSuccessStatus && status <= kLastSuccessStatus) return {};
+        return "HTTP status " + std::to_string(status);
+    }
+
+    void release() {
+        if (easy_ == nullptr) return;
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(std::exchange(easy_, nullptr));
+    }
+
+    HttpResponse response_;
+    Callback callback_;
+    double requestedAt_;
+    Stage stage_ = Stage::Waiting;
+    std::size_t room_ = 0;
+    CURLM* multi_ = nullptr;
+    CURL* easy_ = nullptr;
+};
+
+void CurlHttpClient::Session::advanceTransfers() const {
+    int count = 0;
+    curl_multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<Transfer*>(transfer)->finish(message->data.result);
+    }
+}
+
+CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+void CurlHttpClient::get(HttpRequest request, Callback callback) {
+    transfers_.emplace_back(std::move(request), std::move(callback), now_);
+}
+
+void CurlHttpClient::poll(double seconds) {
+    now_ = seconds;
+    if (transfers_.empty()) return;
+    if (!session_) session_ = std::make_unique<Session>();
+    startWaitingTransfers();
+    session_->advanceTransfers();
+    deliverReplies();
+}
+
+void CurlHttpClient::startWaitingTransfers() {
+    auto running = std::count_if(transfers_.begin(), transfers_.end(), [](const Transfer& transfer) {
+        return transfer.stage() == Transfer::Stage::Running;
+    });
+    for (Transfer& transfer : transfers_) {
+        if (running >= limits_.parallelTransfers) return;
+        if (transfer.stage() != Transfer::Stage::Waiting) continue;
+        transfer.start(session_->multi(), limits_);
+        ++running;
+    }
+}
+
+void CurlHttpClient::deliverReplies() {
+    // Taken out first, because a callback may ask again.
+    std::list<Transfer> due;
+    for (auto next = transfers_.begin(); next != transfers_.end();) {
+        const auto transfer = next++;
+        if (transfer->isDue(now_)) due.splice(due.end(), transfers_, transfer);
+    }
+    for (const Transfer& transfer : due) transfer.deliver();
+}
+
+}  // namespace babbelwin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <list>
+#include <memory>
+
+#include "engine/net/http.h"
+
+namespace babbelwin {
+
+struct HttpLimits {
+    std::chrono::milliseconds time = std::chrono::seconds(30);  // from the start of a transfer to its end
+    std::size_t bytes = std::size_t{8} << 20U;                  // of a body
+    int redirects = 5;
+    int parallelTransfers = 6;  // further requests wait their turn
+};
+
+// Speaks http and https only, redirects included. Any status but 2xx is a failure, and a failure has no body.
+class CurlHttpClient final : public HttpClient {
+public:
+    explicit CurlHttpClient(HttpLimits limits = {});
+    // Requests that are still open end without a reply.
+    ~CurlHttpClient() override;
+
+    void get(HttpRequest request, Callback callback) override;
+    void poll(double seconds) override;
+
+private:
+    class Session;
+    class Transfer;
+
+    void startWaitingTransfers();
+    void deliverReplies();
+
+    HttpLimits limits_;
+    double now_ = 0;
+    std::unique_ptr<Session> session_;
+    std::list<Transfer> transfers_;
+};
+
+}  // namespace babbelwin
