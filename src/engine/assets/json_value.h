@@ -23,6 +23,7 @@ public:
 
     std::optional<JsonValue> find(const char* key) const;
     JsonValue operator[](const char* key) const;
+    bool isList() const { return value_->IsArray(); }
     std::vector<JsonValue> items() const;
     // A list of exactly two.
     std::vector<JsonValue> pair() const;

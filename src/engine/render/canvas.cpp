@@ -29,11 +29,6 @@ Transform mapping(const Rect& from, const Rect& to) {
     return map;
 }
 
-Transform inverse(const Transform& map) {
-    const Transform turn{map.xAxis, map.yAxis, {}};
-    return {turn.undo({1, 0}), turn.undo({0, 1}), map.undo({})};
-}
-
 // With premultiplied colours, light that covers nothing is light that is added.
 SDL_Color colorOf(const Vertex& vertex, Blend blend) {
     const float alpha = std::clamp(vertex.alpha, 0.0F, 1.0F);
@@ -76,7 +71,7 @@ void Canvas::drawPicture(Texture& texture, const DrawState& state, const Rect& a
         surface_.clip.origin - Vec2{kCropMargin, kCropMargin},
         {surface_.clip.size.width + 2 * kCropMargin, surface_.clip.size.height + 2 * kCropMargin}};
     const Rect part = area.intersection(mapping(uv, area).apply(texture.inked_))
-                          .intersection(inverse(state.toWindow).apply(reach));
+                          .intersection(state.toWindow.inverse().apply(reach));
     if (part.isEmpty()) return;
 
     const Transform toUv = mapping(area, uv);

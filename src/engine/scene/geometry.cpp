@@ -32,4 +32,9 @@ Vec2 Transform::undo(Vec2 point) const {
             (offset.y * xAxis.x - offset.x * xAxis.y) / area};
 }
 
+Transform Transform::inverse() const {
+    const Transform turn{xAxis, yAxis, {}};
+    return {turn.undo({1, 0}), turn.undo({0, 1}), undo({})};
+}
+
 }  // namespace babbelwin

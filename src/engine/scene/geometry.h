@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 // The origin is bottom left, y points up, and angles are degrees, clockwise.
 namespace babbelwin {
@@ -22,6 +23,7 @@ constexpr Vec2 lerp(Vec2 from, Vec2 to, float progress) {
     return {std::lerp(from.x, to.x, progress), std::lerp(from.y, to.y, progress)};
 }
 
+inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 inline constexpr Vec2 kMiddleAnchor{0.5F, 0.5F};
 
 struct Size {
@@ -77,6 +79,7 @@ struct Transform {
     Rect apply(const Rect& rect) const;
     // The point that maps to `point`; not a number when the map is flat.
     Vec2 undo(Vec2 point) const;
+    Transform inverse() const;
     constexpr float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 
     // First `inner`, then `outer`.

@@ -2,7 +2,6 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/actions/scheduler.h"
 #include "engine/engine.h"
@@ -10,7 +9,6 @@
 namespace babbelwin {
 namespace {
 
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 // The game parks parts at opacity 1 and 2 to keep them touchable; nobody could see those.
 constexpr float kLeastVisibleAlpha = 2.5F / kOpaque;
 

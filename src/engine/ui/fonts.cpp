@@ -1,0 +1,132 @@
+#include "engine/ui/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr std::string_view kMainFile = "fonts/main.ttf";
+constexpr std::string_view kFallbackFile = "fonts/fallback.ttc";
+// Measures come in whole pixels, so they are taken from a large size.
+constexpr int kMeasuringSize = 512;
+// Several screens full of different Chinese characters. When the cache outgrows it, it starts afresh.
+constexpr float kMostCachedPixels = 12e6F;
+// Clear pixels around a glyph, for its edges to blend into.
+constexpr int kBorder = 1;
+constexpr int kChannels = 4;
+
+struct Metrics {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    int advance = 0;
+};
+
+Image whiteWithAlphaOf(const SDL_Surface& surface) {
+    Image image{surface.w + 2 * kBorder, surface.h + 2 * kBorder, {}};
+    image.rgba.reserve(static_cast<std::size_t>(image.width) * image.height * kChannels);
+    const auto* pixels = static_cast<const Uint32*>(surface.pixels);
+    for (int y = -kBorder; y < surface.h + kBorder; ++y) {
+        for (int x = -kBorder; x < surface.w + kBorder; ++x) {
+            const bool inside = x >= 0 && x < surface.w && y >= 0 && y < surface.h;
+            const Uint32 pixel = inside ? pixels[y * (surface.pitch / kChannels) + x] : 0;
+            const auto alpha = static_cast<std::uint8_t>(pixel >> surface.format->Ashift);
+            for (const std::uint8_t channel : {kWhite.r, kWhite.g, kWhite.b, alpha}) {
+                image.rgba.push_back(channel);
+            }
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+class Fonts::Face {
+public:
+    explicit Face(std::string_view file)
+        : font_(TTF_OpenFont(assets().locate(file).c_str(), size_), TTF_CloseFont) {
+        if (!font_) throw Error(std::string(file) + ": " + TTF_GetError());
+        // Hinting would bend the shapes to a pixel grid that they are not drawn on.
+        TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+    }
+
+    bool has(char32_t character) const { return TTF_GlyphIsProvided32(font_.get(), character) != 0; }
+
+    float advance(char32_t character) {
+        return static_cast<float>(measure(character, kMeasuringSize).advance) / kMeasuringSize;
+    }
+
+    Glyph render(char32_t character, int size) {
+        const Metrics metrics = measure(character, size);
+        if (metrics.right <= metrics.left) return {};
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+            TTF_RenderGlyph32_Blended(font_.get(), character, {kWhite.r, kWhite.g, kWhite.b, kOpaque}),
+            SDL_FreeSurface);
+        if (!surface) return {};
+        // The surface is a line's cell, grown where the glyph sticks out of it.
+        const int left = std::min(metrics.left, 0) - kBorder;
+        const int bottom = std::max(metrics.top, TTF_FontAscent(font_.get())) - surface->h - kBorder;
+        const auto texture = Texture::fromImage(whiteWithAlphaOf(*surface));
+        const float em = 1 / static_cast<float>(size);
+        return {texture,
+                {Vec2{static_cast<float>(left), static_cast<float>(bottom)} * em, texture->size() * em}};
+    }
+
+private:
+    Metrics measure(char32_t character, int size) {
+        if (std::exchange(size_, size) != size) TTF_SetFontSize(font_.get(), size);
+        Metrics metrics;
+        TTF_GlyphMetrics32(font_.get(), character, &metrics.left, &metrics.right, &metrics.bottom,
+                           &metrics.top, &metrics.advance);
+        return metrics;
+    }
+
+    int size_ = kMeasuringSize;
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
+};
+
+Fonts::Fonts() {
+    if (TTF_Init() != 0) throw Error(std::string("cannot draw text: ") + TTF_GetError());
+}
+
+Fonts::~Fonts() {
+    main_.reset();
+    fallback_.reset();
+    TTF_Quit();
+}
+
+float Fonts::advance(char32_t character) {
+    if (const auto known = advances_.find(character); known != advances_.end()) return known->second;
+    const auto [face, drawn] = choose(character);
+    return advances_[character] = face.advance(drawn);
+}
+
+const Fonts::Glyph& Fonts::glyph(char32_t character, int pixelsPerEm) {
+    const std::pair key{character, pixelsPerEm};
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (cachedPixels_ > kMostCachedPixels) {
+        glyphs_.clear();
+        cachedPixels_ = 0;
+    }
+    const auto [face, drawn] = choose(character);
+    const Glyph& made = glyphs_[key] = face.render(drawn, pixelsPerEm);
+    if (made.texture) cachedPixels_ += made.texture->size().width * made.texture->size().height;
+    return made;
+}
+
+std::pair<Fonts::Face&, char32_t> Fonts::choose(char32_t character) {
+    if (!main_) main_ = std::make_unique<Face>(kMainFile);
+    if (main_->has(character)) return {*main_, character};
+    if (!fallback_) fallback_ = std::make_unique<Face>(kFallbackFile);
+    if (fallback_->has(character)) return {*fallback_, character};
+    return {*main_, U'?'};
+}
+
+}  // namespace babbelwin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/engine.h"
+
+namespace babbelwin {
+
+class Texture;
+
+// The main font, and the fallback font for what it lacks. Lengths are in ems: multiples of the font size.
+class Fonts : public Singleton<Fonts> {
+public:
+    struct Glyph {
+        Ref<Texture> texture;  // white; null if there is nothing to see
+        Rect box;              // from the pen's place on the baseline
+    };
+
+    Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    ~Fonts();
+
+    // How far a character moves the pen. The same at every size, so lines break alike at every scale.
+    float advance(char32_t character);
+    // Good until the next call.
+    const Glyph& glyph(char32_t character, int pixelsPerEm);
+
+private:
+    class Face;
+
+    // The face to draw a character with; one that no face has is drawn as a question mark.
+    std::pair<Face&, char32_t> choose(char32_t character);
+
+    std::unique_ptr<Face> main_;
+    std::unique_ptr<Face> fallback_;  // opened when it is first needed
+    std::unordered_map<char32_t, float> advances_;
+    std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+    float cachedPixels_ = 0;
+};
+
+}  // namespace babbelwin
