@@ -1,5 +1,6 @@
 # How everything is compiled and linked.
 option(BABBELWIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(BABBELWIN_TESTS "Build the tests, which need more packages than the game" ON)
 
 find_program(CCACHE ccache)
 if(CCACHE)
