@@ -74,11 +74,15 @@ Gpu::Gpu(const WindowRequest& request) : video_(request.driver) {
     if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &limits_) != 0) fail("cannot draw with OpenGL");
 }
 
-Rect Gpu::fit(Size size) const {
+Size Gpu::pixelSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window(), &width, &height);
-    const Size room{static_cast<float>(width), static_cast<float>(height)};
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Rect Gpu::fit(Size size) const {
+    const Size room = pixelSize();
     return Rect::around(room.middle(), size * std::min(room.width / size.width, room.height / size.height));
 }
 

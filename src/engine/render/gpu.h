@@ -47,6 +47,7 @@ public:
     explicit Gpu(const WindowRequest& request);
 
     SDL_Window* window() const { return window_.get(); }
+    Size pixelSize() const;
     // The largest centred part of the window that has the shape of `size`.
     Rect fit(Size size) const;
 

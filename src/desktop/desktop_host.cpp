@@ -1,0 +1,64 @@
+#include "desktop/desktop_host.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/platform/log.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr std::string_view kHelperClass = "org/vantix/lib/VantixHelper";
+constexpr std::string_view kLogTag = "host";
+
+struct Method {
+    std::string_view name;
+    std::string_view signature = "()V";
+    friend bool operator==(const Method&, const Method&) = default;
+};
+
+constexpr Method kExit{"onExit"};
+constexpr Method kPhotoPath{"getSDPictures", "()Ljava/lang/String;"};
+constexpr std::array kOnlyLogged{
+    Method{"onCommon"},
+    Method{"showCommon"},
+    Method{"onMore"},
+    Method{"onAllInit"},
+    Method{"onApp", "(Ljava/lang/String;)V"},
+    Method{"onDownApp", "(Ljava/lang/String;)V"},
+    Method{"savePrintScreen"},
+    Method{"sendEmailPrintScreen"},
+};
+
+}  // namespace
+
+std::optional<std::string> DesktopHost::call(const HostCall& call) {
+    if (call.className != kHelperClass) return {};
+    const Method method{call.method, call.signature};
+    if (method == kPhotoPath) return newPhotoPath();
+    if (method == kExit) {
+        wantsToQuit_ = true;
+    } else if (std::ranges::find(kOnlyLogged, method) != kOnlyLogged.end()) {
+        logLine(call.method + ": nothing more to do on a desktop", LogLevel::Info, kLogTag);
+    } else {
+        return {};
+    }
+    return "";
+}
+
+std::string DesktopHost::newPhotoPath() {
+    std::error_code failure;
+    std::filesystem::create_directories(picturesFolder_, failure);
+    while (!failure) {
+        const auto path = picturesFolder_ / ("photo-" + std::to_string(++lastPhotoNumber_) + ".png");
+        if (std::filesystem::exists(path, failure) || failure) continue;
+        logLine("the photo goes to " + path.string(), LogLevel::Info, kLogTag);
+        return path;
+    }
+    logLine("cannot keep photos in " + picturesFolder_.string() + ": " + failure.message(), LogLevel::Error,
+            kLogTag);
+    return "";
+}
+
+}  // namespace babbelwin

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "desktop/controls.h"
+#include "desktop/desktop_host.h"
+#include "desktop/frame_clock.h"
+#include "desktop/settings.h"
+#include "desktop/window_display.h"
+#include "support/bench.h"
+#include "support/temporary_folder.h"
+
+namespace babbelwin {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::optional<Settings> settingsOf(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), {"babbelwin", "--assets", "/"});
+    return readSettings(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(Settings, TakeEveryOption) {
+    const Settings settings =
+        settingsOf({"--size", "1688x780", "--fullscreen", "--server", "https://a.example:8/b/", "--data-dir",
+                    "data", "--pictures-dir", "photos"})
+            .value();
+    EXPECT_EQ(settings.size, (Size{1688, 780}));
+    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_EQ(settings.server, "https://a.example:8/b");
+    EXPECT_EQ(settings.dataFolder, "data");
+    EXPECT_EQ(settings.picturesFolder, "photos");
+    EXPECT_FALSE(settingsOf({"--help"}));
+    EXPECT_FALSE(settingsOf({"--version"}));
+}
+
+TEST(Settings, AWrongValueNamesItsOption) {
+    const std::vector<std::vector<const char*>> cases{{"--size"},
+                                                      {"--size", "big"},
+                                                      {"--size", "0x0"},
+                                                      {"--size", "800x600x2"},
+                                                      {"--size", "99999999999x600"},
+                                                      {"--server", "file:///etc"},
+                                                      {"--server", "http://"},
+                                                      {"--server", "example.org"},
+                                                      {"stray"}};
+    for (const auto& wrong : cases) {
+        EXPECT_THAT([&] { settingsOf(wrong); }, ThrowsMessage<Error>(HasSubstr(wrong.front())))
+            << wrong.back();
+    }
+}
+
+TEST(Settings, FollowTheUsersFolders) {
+    const TemporaryFolder config;
+    config.write("user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    const Settings settings = settingsOf({}).value();
+    EXPECT_EQ(settings.dataFolder, "/data/babbelwin");
+    EXPECT_THAT(settings.picturesFolder.string(), testing::EndsWith("/Bilder/Babbelwin"));
+}
+
+TEST(DesktopHost, NamesNewPhotosQuitsAndKnowsOnlyItsMethods) {
+    const std::string helper = "org/vantix/lib/VantixHelper";
+    const HostCall photo{helper, "getSDPictures", "()Ljava/lang/String;"};
+    const TemporaryFolder pictures;
+    const auto taken = pictures.write("photo-1.png", "dear to someone");
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(photo), pictures.path() / "photo-2.png");
+    EXPECT_EQ(desktop.call(photo), pictures.path() / "photo-3.png");
+    EXPECT_EQ(DesktopHost(taken / "below a file").call(photo), "");
+
+    EXPECT_EQ(desktop.call({helper, "onApp", "(Ljava/lang/String;)V", "https://example.org"}), "");
+    EXPECT_FALSE(desktop.call({helper, "onDance", "()V"}));
+    EXPECT_FALSE(desktop.call({"other/Class", "onExit", "()V"}));
+    EXPECT_FALSE(desktop.wantsToQuit());
+    EXPECT_TRUE(desktop.call({helper, "onExit", "()V"}));
+    EXPECT_TRUE(desktop.wantsToQuit());
+}
+
+TEST(FrameClock, KeepsTimeOnAnyScreenAndForgetsAStall) {
+    using namespace std::chrono_literals;
+    for (const int hertz : {30, 50, 60, 144}) {
+        FrameClock::Clock::time_point now;
+        FrameClock clock(now);
+        int steps = 0;
+        for (; now.time_since_epoch() < 10s; now = std::max(now + 1'000'000'000ns / hertz, clock.due())) {
+            steps += clock.takeSteps(now);
+        }
+        EXPECT_NEAR(steps, 600, 2) << hertz;
+        EXPECT_LE(clock.takeSteps(now + 5s), 2);
+        EXPECT_GT(clock.due(), now + 5s);
+    }
+}
+
+TEST(Controls, ATouchScreenGivesSeveralFingersAndNoClick) {
+    const Video unseen(Video::Driver::Offscreen);
+    WindowDisplay window(Size{400, 300}, false);
+    window.open("", {8, 8, 8, 8});
+    Bench bench;
+    std::vector<Vec2> began;
+    std::vector<Vec2> endedFrom;
+    runningScene().listen({.began =
+                               [&](const Touch& touch) {
+                                   began.push_back(touch.location);
+                                   return true;
+                               },
+                           .ended = [&](const Touch& touch) { endedFrom.push_back(touch.start); }});
+    Controls controls(window, bench.engine().input());
+    const auto touch = [&](Uint32 type, SDL_FingerID finger, float x) {
+        SDL_Event event{};
+        event.tfinger = {type, 0, 1, finger, x, 0.25F, 0, 0, 1, 0};
+        controls.handle(event);
+    };
+    touch(SDL_FINGERDOWN, 7, 0.25F);
+    touch(SDL_FINGERDOWN, 7 + (SDL_FingerID{1} << 32), 0.5F);
+    SDL_Event echo{};
+    echo.button = {SDL_MOUSEBUTTONDOWN, 0, 0, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 75};
+    controls.handle(echo);
+    touch(SDL_FINGERUP, 7, 0.75F);
+    bench.step();
+    EXPECT_THAT(began, testing::ElementsAre(Vec2{100, 225}, Vec2{200, 225}));
+    EXPECT_THAT(endedFrom, testing::ElementsAre(Vec2{100, 225}));
+}
+
+}  // namespace
+}  // namespace babbelwin

@@ -1,0 +1,69 @@
+#include "engine/render/image.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temporary_folder.h"
+
+namespace babbelwin {
+namespace {
+
+const Image kSample{2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 9, 9, 9, 0}};
+
+std::string encoded(const Image& image, const std::string& name) {
+    const TemporaryFolder folder;
+    EXPECT_TRUE(image.save(folder.path() / name));
+    return folder.read(name);
+}
+
+TEST(Image, PngKeepsEveryByteAndJpegTheLook) {
+    const auto png = Image::decode(encoded(kSample, "a.png"));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->rgba, kSample.rgba);
+
+    const std::string bytes = encoded({5, 3, std::vector<std::uint8_t>(60, 200)}, "a.jpg");
+    EXPECT_TRUE(bytes.starts_with("\xFF\xD8"));
+    const auto jpeg = Image::decode(bytes);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(5, 3));
+    EXPECT_NEAR(jpeg->rgba[0], 200, 3);
+    EXPECT_EQ(jpeg->rgba[3], 255);
+}
+
+TEST(Image, AFailedSaveLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "taken.png");
+    for (const char* name : {"a.bmp", "a", "taken.png"})
+        EXPECT_FALSE(kSample.save(folder.path() / name)) << name;
+    EXPECT_FALSE(Image{}.save(folder.path() / "empty.png"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Image, AbsurdDimensionsAreRefusedFromTheHeader) {
+    const std::string png = encoded(kSample, "a.png");
+    const std::string jpeg = encoded(kSample, "a.jpg");
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    // Too long; too many pixels; no width.
+    for (const std::string& sides : {std::string("\xFF\xF0\0\1", 4), {"\x1F\0\x1F\0", 4}, {"\0\0\0\1", 4}}) {
+        EXPECT_FALSE(
+            Image::measure(std::string(png).replace(18, 2, sides, 0, 2).replace(22, 2, sides, 2, 2)));
+        EXPECT_FALSE(Image::measure(std::string(jpeg).replace(frame + 5, 4, sides)));
+    }
+    EXPECT_FALSE(Image::decode(encoded(Image::blank(9000, 1), "long.png")));
+    EXPECT_FALSE(Image::decode("GIF89a"));
+}
+
+TEST(Image, DamagedBytesNeverCrashTheDecoder) {
+    for (const std::string& whole : {encoded(kSample, "a.png"), encoded(kSample, "a.jpg")}) {
+        EXPECT_FALSE(Image::decode(whole.substr(0, 40)));
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            std::string flipped = whole;
+            flipped[at] = static_cast<char>(~flipped[at]);
+            for (const auto& image : {Image::decode(whole.substr(0, at)), Image::decode(flipped)}) {
+                if (image) EXPECT_EQ(image->rgba.size(), Image::kChannels * image->width * image->height);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace babbelwin
