@@ -45,12 +45,13 @@ void askFor(const GlAttributes& attributes) {
 }  // namespace
 
 Video::Video(Driver driver) {
-    // Left to choose, SDL falls back on a driver that shows nothing.
     if (driver == Driver::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
     } else {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+        // Left to choose, SDL falls back on a driver that shows nothing; and Wayland, when absent, complains.
+        const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 }
