@@ -120,7 +120,7 @@ public:
     // A part that must be there; a missing one stops the game with its name and its layout's.
     template <class T = Node>
     T& part(std::string_view path) const {
-        return require(path).template as<T>();
+        return partsRoot().require(path).template as<T>();
     }
     template <class T>
     T& as() {
@@ -173,6 +173,8 @@ protected:
     virtual void draw(Canvas& /*canvas*/, const DrawState& /*state*/) {}
     // The children behind, the node, the children in front. Override it to clip them or to catch them.
     virtual void drawTree(Canvas& canvas, const DrawState& state);
+    // Where the paths given to `part` begin.
+    virtual const Node& partsRoot() const { return *this; }
     // The file that a layout's root came from.
     virtual std::string_view sourceFile() const { return {}; }
 
