@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/render/grid_node.h"
@@ -17,7 +18,9 @@ constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr float kQuarterTurn = kHalfTurn / 2;
 
 // The part of the action's time after which the last of the shadow has left the window.
-constexpr float kGoneAt = 0.58F;
+constexpr float kGoneAt = 0.53F;
+// From 0, an even pace, to 1, a start and an end at rest.
+constexpr float kEasing = 0.3F;
 // The roll starts as a tight, slanting dog-ear, then widens and straightens. Degrees from upright.
 constexpr float kFirstSlant = 42;
 constexpr float kLastSlant = 8;
@@ -33,10 +36,14 @@ constexpr Color kPaper{255, 250, 240};
 constexpr float kShowThrough = 0.14F;
 constexpr Color kShadow{50, 30, 40};
 // The shadow's strength at equal steps from the paper's edge outwards.
-constexpr std::array kShadowFalloff{0.36F, 0.19F, 0.08F, 0.02F, 0.0F};
+constexpr std::array kShadowFalloff{0.3F, 0.16F, 0.07F, 0.02F, 0.0F};
 
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
+}
+
+Vec2 leftOf(Vec2 course) {
+    return {-course.y, course.x};
 }
 
 Color dimmed(Color color, float light) {
@@ -108,7 +115,7 @@ public:
         mesh.addPolygon(corners);
     }
 
-    // The outline of the page's back as it is seen, clockwise.
+    // The outline of the page's back as it is seen.
     Polygon outlineOfBack() const {
         const Polygon back = beyond(kQuarterTurn);
         Polygon outline;
@@ -138,44 +145,72 @@ private:
     float foot_ = 0;  // how far in that direction the roll touches the page
 };
 
-// A soft band around a convex, clockwise outline.
-Mesh shadowAround(const Polygon& outline, float width, float strength) {
-    constexpr int kCornerSteps = 4;
-    constexpr float kStraight = 0.995F;
-    const auto unit = [](Vec2 vector) {
-        return vector.length() > 0 ? vector * (1 / vector.length()) : vector;
-    };
-    const auto normalAfter = [&](std::size_t i) {
-        const Vec2 course = outline[(i + 1) % outline.size()] - outline[i % outline.size()];
-        return unit({-course.y, course.x});
-    };
-    Mesh mesh;
-    const auto addWedge = [&](Vec2 from, Vec2 fromNormal, Vec2 to, Vec2 toNormal) {
-        const auto at = [&](Vec2 point, Vec2 normal, std::size_t ring) {
-            const float distance = width * static_cast<float>(ring) / (kShadowFalloff.size() - 1);
-            return Vertex{point + normal * distance, kMiddleAnchor, kShadow,
-                          kShadowFalloff.at(ring) * strength};
-        };
-        for (std::size_t ring = 1; ring < kShadowFalloff.size(); ++ring) {
-            mesh.addPolygon(std::array{at(from, fromNormal, ring - 1), at(from, fromNormal, ring),
-                                       at(to, toNormal, ring), at(to, toNormal, ring - 1)});
+// The convex hull of some points, clockwise.
+Polygon hullOf(Polygon points) {
+    constexpr float kLeastBend = 1;  // in square units; less is rounding
+    const auto turnsRight = [](Vec2 a, Vec2 b, Vec2 c) { return dot(leftOf(b - a), c - b) < -kLeastBend; };
+    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair{point.x, point.y}; });
+    Polygon hull;
+    // The upper half from left to right, then the lower half back.
+    for (int half = 0; half < 2 && !points.empty(); ++half) {
+        const std::size_t first = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= first + 2 && !turnsRight(hull[hull.size() - 2], hull.back(), point)) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
         }
-    };
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 corner = outline[(i + 1) % outline.size()];
-        const Vec2 normal = normalAfter(i);
-        const Vec2 nextNormal = normalAfter(i + 1);
-        if (dot(normal, nextNormal) > kStraight) {
-            addWedge(outline[i], normal, corner, nextNormal);
-            continue;
-        }
-        addWedge(outline[i], normal, corner, normal);
-        const auto swung = [&](int step) {
-            return unit(lerp(normal, nextNormal, static_cast<float>(step) / kCornerSteps));
-        };
-        for (int step = 0; step < kCornerSteps; ++step)
-            addWedge(corner, swung(step), corner, swung(step + 1));
+        hull.pop_back();
+        std::ranges::reverse(points);
     }
+    return hull;
+}
+
+// A point of an outline, and a direction away from it.
+struct Ray {
+    Vec2 from;
+    Vec2 direction;
+};
+
+// Rays all round a convex, clockwise outline: a fan of them at each corner.
+std::vector<Ray> raysAround(const Polygon& outline) {
+    constexpr float kWidestGap = 0.3F;  // radians
+    const std::size_t count = outline.size();
+    const auto angleAfter = [&](std::size_t i) {
+        const Vec2 normal = leftOf(outline[(i + 1) % count] - outline[i % count]);
+        return std::atan2(normal.y, normal.x);
+    };
+    std::vector<Ray> rays;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float first = angleAfter(i);
+        const float sweep = std::abs(std::remainder(angleAfter(i + 1) - first, 2 * kHalfTurn));
+        const int gaps = 1 + static_cast<int>(sweep / kWidestGap);
+        for (int gap = 0; gap <= gaps; ++gap) {
+            const float angle = first - sweep * static_cast<float>(gap) / static_cast<float>(gaps);
+            rays.push_back({outline[(i + 1) % count], {std::cos(angle), std::sin(angle)}});
+        }
+    }
+    return rays;
+}
+
+// Even within a convex, clockwise outline, and fading away around it.
+Mesh shadowOf(const Polygon& outline, float width, float strength) {
+    const auto at = [&](const Ray& ray, std::size_t ring) {
+        const float distance = width * static_cast<float>(ring) / (kShadowFalloff.size() - 1);
+        return Vertex{ray.from + ray.direction * distance, {}, kShadow, kShadowFalloff.at(ring) * strength};
+    };
+    const std::vector<Ray> rays = raysAround(outline);
+    Mesh mesh;
+    std::vector<Vertex> core;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const Ray& ray = rays[i];
+        const Ray& next = rays[(i + 1) % rays.size()];
+        core.push_back(at(ray, 0));
+        for (std::size_t ring = 1; ring < kShadowFalloff.size(); ++ring) {
+            mesh.addPolygon(std::array{at(ray, ring - 1), at(ray, ring), at(next, ring), at(next, ring - 1)});
+        }
+    }
+    mesh.addPolygon(core);
     return mesh;
 }
 
@@ -198,7 +233,7 @@ void drawTurningPage(Canvas& canvas, Texture& picture, Texture& blank, float tra
     addBack(curl.beyond(kHalfTurn));
 
     front.draw(canvas, picture);
-    shadowAround(curl.outlineOfBack(), curl.shadowWidth(), curl.shadowStrength()).draw(canvas, blank);
+    shadowOf(hullOf(curl.outlineOfBack()), curl.shadowWidth(), curl.shadowStrength()).draw(canvas, blank);
     paper.draw(canvas, blank);
     showThrough.draw(canvas, picture);
 }
@@ -210,7 +245,7 @@ Action pageTurn(float seconds, int columns, int rows) {
     return GridNode::play(seconds, [=](Canvas& canvas, Texture& picture, float progress) {
         const float time = progress / kGoneAt;
         if (time >= 1) return;
-        const float travel = time * time * (3 - 2 * time);
+        const float travel = std::lerp(time, time * time * (3 - 2 * time), kEasing);
         drawTurningPage(canvas, picture, *blank, travel, std::max({columns, rows, 1}));
     });
 }

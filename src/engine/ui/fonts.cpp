@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kMainFile = "fonts/main.ttf";
 constexpr std::string_view kFallbackFile = "fonts/fallback.ttc";
+constexpr char32_t kFirstIdeograph = 0x3400;
+constexpr char32_t kLastIdeograph = 0x9FFF;
 // Measures come in whole pixels, so they are taken from a large size.
 constexpr int kMeasuringSize = 512;
 // Several screens full of different Chinese characters. When the cache outgrows it, it starts afresh.
@@ -103,6 +105,8 @@ Fonts::~Fonts() {
 }
 
 float Fonts::advance(char32_t character) {
+    // They are all square, and measuring the thousands in a long text would stall a frame.
+    if (character >= kFirstIdeograph && character <= kLastIdeograph) return 1;
     if (const auto known = advances_.find(character); known != advances_.end()) return known->second;
     const auto [face, drawn] = choose(character);
     return advances_[character] = face.advance(drawn);
