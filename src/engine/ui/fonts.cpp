@@ -21,7 +21,6 @@ constexpr int kMeasuringSize = 512;
 constexpr float kMostCachedPixels = 12e6F;
 // Clear pixels around a glyph, for its edges to blend into.
 constexpr int kBorder = 1;
-constexpr int kChannels = 4;
 
 struct Metrics {
     int left = 0;
@@ -33,12 +32,12 @@ struct Metrics {
 
 Image whiteWithAlphaOf(const SDL_Surface& surface) {
     Image image{surface.w + 2 * kBorder, surface.h + 2 * kBorder, {}};
-    image.rgba.reserve(static_cast<std::size_t>(image.width) * image.height * kChannels);
+    image.rgba.reserve(static_cast<std::size_t>(image.width) * image.height * Image::kChannels);
     const auto* pixels = static_cast<const Uint32*>(surface.pixels);
     for (int y = -kBorder; y < surface.h + kBorder; ++y) {
         for (int x = -kBorder; x < surface.w + kBorder; ++x) {
             const bool inside = x >= 0 && x < surface.w && y >= 0 && y < surface.h;
-            const Uint32 pixel = inside ? pixels[y * (surface.pitch / kChannels) + x] : 0;
+            const Uint32 pixel = inside ? pixels[y * (surface.pitch / sizeof(Uint32)) + x] : 0;
             const auto alpha = static_cast<std::uint8_t>(pixel >> surface.format->Ashift);
             for (const std::uint8_t channel : {kWhite.r, kWhite.g, kWhite.b, alpha}) {
                 image.rgba.push_back(channel);
