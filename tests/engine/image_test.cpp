@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/pixels.h"
 #include "support/temporary_folder.h"
 
 namespace babbelwin {
@@ -27,6 +28,15 @@ TEST(Image, PngKeepsEveryByteAndJpegTheLook) {
     EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(5, 3));
     EXPECT_NEAR(jpeg->rgba[0], 200, 3);
     EXPECT_EQ(jpeg->rgba[3], 255);
+}
+
+TEST(Image, DecodingInBandsGivesTheSamePixelsAtAnOddSize) {
+    Image image = Image::blank(5, 3);
+    for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<std::uint8_t>(i * 37);
+    const std::string bytes = encoded(image, "a.png");
+    premultiply(image);
+    EXPECT_EQ(decodeForGpu(bytes, false).value().rgba, image.rgba);
+    EXPECT_EQ(decodeForGpu(bytes, true).value().rgba, halved(image).rgba);
 }
 
 TEST(Image, AFailedSaveLeavesNothingBehind) {
@@ -58,7 +68,8 @@ TEST(Image, DamagedBytesNeverCrashTheDecoder) {
         for (std::size_t at = 0; at < whole.size(); ++at) {
             std::string flipped = whole;
             flipped[at] = static_cast<char>(~flipped[at]);
-            for (const auto& image : {Image::decode(whole.substr(0, at)), Image::decode(flipped)}) {
+            for (const auto& image : {Image::decode(whole.substr(0, at)), Image::decode(flipped),
+                                      decodeForGpu(whole.substr(0, at), true), decodeForGpu(flipped, true)}) {
                 if (image) EXPECT_EQ(image->rgba.size(), Image::kChannels * image->width * image->height);
             }
         }

@@ -13,6 +13,9 @@ void unpremultiply(Image& image);
 // Each pixel is the mean of four, which for premultiplied drawings is what drawing them smaller would give.
 Image halved(const Image& image);
 
+// A PNG or JPEG file's pixels, premultiplied and perhaps halved. Nothing if it is damaged.
+std::optional<Image> decodeForGpu(std::string_view bytes, bool halve);
+
 bool isOpaque(const Image& image);
 // The box, in uv, outside which the image is clear, with the margin that filtering reaches into.
 Rect inkedPart(const Image& image);

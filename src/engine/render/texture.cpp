@@ -57,21 +57,20 @@ Ref<Texture> Texture::fromFile(std::filesystem::path path, std::string name) {
 bool Texture::prepare(Gpu& gpu, bool coarse) {
     if (uploaded_ && uploaded_->gpu.get() != &gpu) uploaded_ = nullptr;
     if (!waiting_.rgba.empty()) {
-        upload(gpu, std::exchange(waiting_, {}), false);
+        premultiply(waiting_);
+        upload(gpu, std::exchange(waiting_, {}));
     } else if (!path_.empty() && (!uploaded_ || (halved_ && !coarse))) {
-        upload(gpu, unlessDamaged(Image::decode(readFile(path_)), path_), coarse);
+        upload(gpu, unlessDamaged(decodeForGpu(readFile(path_), coarse), path_));
+        halved_ = coarse;
     }
     return uploaded_ != nullptr;
 }
 
-void Texture::upload(Gpu& gpu, Image image, bool halve) {
-    premultiply(image);
-    halved_ = halve;
-    if (halve) image = halved(image);
-    while (!gpu.canHold(image)) image = halved(image);
-    opaque_ = isOpaque(image);
-    inked_ = inkedPart(image);
-    uploaded_ = gpu.upload(image);
+void Texture::upload(Gpu& gpu, Image premultiplied) {
+    while (!gpu.canHold(premultiplied)) premultiplied = halved(premultiplied);
+    opaque_ = isOpaque(premultiplied);
+    inked_ = inkedPart(premultiplied);
+    uploaded_ = gpu.upload(premultiplied);
 }
 
 }  // namespace babbelwin

@@ -39,7 +39,7 @@ private:
 
     // False if there is nothing to draw. A `coarse` picture of the art has one pixel a unit.
     bool prepare(Gpu& gpu, bool coarse);
-    void upload(Gpu& gpu, Image image, bool halve);
+    void upload(Gpu& gpu, Image premultiplied);
 
     Size size_;
     std::string file_;
