@@ -1,0 +1,108 @@
+#include "levels/level1/cooking/cooking_view.h"
+
+#include <utility>
+
+#include "framework/game.h"
+#include "levels/common/motions.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr float kVeilScale = 10000;
+constexpr float kRockDegrees = 20;
+constexpr float kRockSeconds = 0.5F;
+
+}  // namespace
+
+Node& CookingView::workspace() const {
+    return getUINode()->part(name_);
+}
+
+void CookingView::onRun() {
+    const std::string file = std::string(name_) + ".csb";
+    Node& veil =
+        addUI(QuibReaderManager::getNodeFromStudio(file, ALIGN_BOTTOM_CENTER, SCALE_SMALL)).part("hui_");
+    veil.setScale(kVeilScale);
+    veil.setOpacity(OPACITY_DONE);
+    part("close").setOpacity(OPACITY_ARMED);
+    onInit();
+}
+
+void CookingView::onTouchMoved(const Touch& touch) {
+    Node* tool = getDropNode();
+    if (tool == nullptr || isDropTaken()) return;
+    onToolMoved(*tool, touch);
+    onDropMove(touch);
+}
+
+void CookingView::onTouchEnded(const Touch& touch) {
+    if (Node* tool = getDropNode()) onToolReleased(*tool, touch);
+}
+
+void CookingView::onToolReleased(Node& tool, const Touch& touch) {
+    if (!isDropTaken()) {
+        onDropEnd(touch);
+        return;
+    }
+    finishDrag();
+    onToolPlaced(tool);
+}
+
+bool CookingView::isFreeTarget(const Node& target, Vec2 point) {
+    return target.opacity() == OPACITY_ARMED && getIsClickNode(target, point);
+}
+
+void CookingView::acceptDrop(Node& target, std::string_view effect) {
+    effects().removeMoveHead();
+    target.setOpacity(OPACITY_DONE);
+    getDropingView()->setVisible(false);
+    if (!effect.empty()) onPlayEffect(effect);
+}
+
+void CookingView::bringInTool(Node& tool, Vec2 place, Node& target) {
+    onPlayEffect(kToolSound);
+    const auto hint = [&tool, target = Weak(target)] {
+        // A quick child may have put the tool in its place while it was still coming in.
+        if (target->opacity() == OPACITY_ARMED) effects().addMoveHead(tool, *target);
+    };
+    tool.run(sequence({moveTo(kToolSeconds, place), call(hint)}));
+    tool.run(rockTool());
+}
+
+Action CookingView::rockTool() {
+    return rock(kRockDegrees, kRockSeconds);
+}
+
+Action CookingView::slideOut(const Node& node, float x, Ease ease) {
+    return moveTo(kToolSeconds, {x, node.y()}, ease);
+}
+
+Node& CookingView::addRunningMachine(std::string_view file) {
+    return add(QuibReaderManager::getActionNodeFromStudio(file, ALIGN_BOTTOM_CENTER, SCALE_SMALL));
+}
+
+void CookingView::playRecipeDone() const {
+    effects().addParticle("particle_xingxing.plist", part("kuang"));
+    sound().onPlayEffect(kChimeSound);
+}
+
+void CookingView::handBack() {
+    leave();
+    serveFood();
+    pointAtFood();
+}
+
+void CookingView::serveFood() {
+    if (std::exchange(served_, true)) return;
+}
+
+void CookingView::pointAtFood() {
+    if (std::exchange(pointed_, true)) return;
+}
+
+void CookingView::leave() {
+    if (isRemoved()) return;
+    remove();
+}
+
+}  // namespace babbelwin

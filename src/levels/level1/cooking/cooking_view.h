@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/views/drop_view.h"
+#include "levels/level1/food.h"
+
+namespace babbelwin {
+
+// The frame of a cooking game: a popup over the feeding room that ends only when its food is ready.
+//
+// Its layout holds the veil "hui_" and the workspace, with "close" and "kuang" (frame) in it. The paths given
+// to `part` begin at the workspace; what lies beside that is under `getUINode()`.
+class CookingView : public QuibDropView {
+public:
+    FOOD_TYPE food() const { return food_; }
+    Node& workspace() const;
+
+protected:
+    // `name` is the workspace's, and with ".csb" the layout's.
+    CookingView(FOOD_TYPE food, std::string_view name) : food_(food), name_(name) {}
+
+    // Sets the food's parts up. The veil covers the window by then.
+    virtual void onInit() = 0;
+    // Tests the targets of the dragged tool, on every move until one has taken it.
+    virtual void onToolMoved(Node& tool, const Touch& touch) = 0;
+    // As a rule a tool that was taken stays hidden, and `onToolPlaced` follows; any other flies back.
+    virtual void onToolReleased(Node& tool, const Touch& touch);
+    virtual void onToolPlaced(Node& /*tool*/) {}
+
+    // --- Tools
+
+    // Whether the point is on a target that still waits to be filled.
+    static bool isFreeTarget(const Node& target, Vec2 point);
+    // The target takes the dragged tool: the hint and the copy go. An empty sound is none.
+    void acceptDrop(Node& target, std::string_view effect = kDropSound);
+    // The usual entrance: with a sound and rocking the tool moves to `place`, then a hint leads to `target`.
+    void bringInTool(Node& tool, Vec2 place, Node& target);
+    static Action rockTool();
+    // Slides a node sideways to `x`, at the height that it has now.
+    static Action slideOut(const Node& node, float x, Ease ease = Ease::Linear);
+    // A looping layout of a machine at work, above the popup's own.
+    Node& addRunningMachine(std::string_view file);
+
+    // --- The end. Each step of the hand-back runs once, however often it is asked for.
+
+    void playRecipeDone() const;
+    // The three steps below in one go.
+    void handBack();
+    // The food goes on the room's table, and the baby who wished for it stops crying.
+    void serveFood();
+    // A hint shows how to feed it.
+    void pointAtFood();
+    // The popup goes, and the room takes touches again.
+    void leave();
+
+    static constexpr std::string_view kDropSound = "tuodongchenggong.mp3";  // the drag succeeded
+    static constexpr std::string_view kToolSound = "daojuchuxian.mp3";      // a tool appears
+    static constexpr float kToolSeconds = 0.5F;                             // an entrance or an exit
+
+    void onRun() final;
+    void onTouchMoved(const Touch& touch) final;
+    void onTouchEnded(const Touch& touch) final;
+    const Node& partsRoot() const override { return workspace(); }
+
+private:
+    FOOD_TYPE food_;
+    std::string_view name_;
+    bool served_ = false;
+    bool pointed_ = false;
+};
+
+// The cooking game of a food.
+Ref<CookingView> createCookingView(FOOD_TYPE food);
+
+}  // namespace babbelwin
