@@ -15,7 +15,7 @@ command -v npm >/dev/null || PLAY_PACKAGES+=(npm)
 
 TEST_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libclang-rt-14-dev llvm-14 clang-format clang-tidy default-jdk-headless
+    libgtest-dev libgmock-dev libclang-rt-14-dev llvm-14 clang-format clang-tidy openjdk-17-jdk-headless
     libegl1 libegl-mesa0 xvfb xauth xdotool
 )
 

@@ -54,7 +54,8 @@ void Engine::step() {
     backends_.http->poll(scheduler_->seconds());
     input_->dispatch(*scene_);
     backends_.store->flush();
-    removed_.clear();
+    // Moved out first, because a node may remove others as it is destroyed.
+    std::exchange(removed_, {}).clear();
 }
 
 void Engine::draw() {

@@ -68,11 +68,9 @@ public:
     T& singleton() {
         std::shared_ptr<void>& instance = singletons_[typeid(T)];
         if (!instance) {
-            if constexpr (std::is_base_of_v<Node, T>) {
-                instance = create<T>();
-            } else {
-                instance = std::make_shared<T>();
-            }
+            const auto made = std::make_shared<T>();
+            instance = made;  // first, because its content may ask for it
+            if constexpr (std::is_base_of_v<Node, T>) static_cast<Node&>(*made).onCreate();
         }
         return *static_cast<T*>(instance.get());
     }

@@ -24,6 +24,15 @@ void reportDamaged(const std::filesystem::path& file) {
     logLine("cannot play " + file.string() + ": " + Mix_GetError(), LogLevel::Error, "audio");
 }
 
+std::shared_ptr<Mix_Chunk> loadSamples(const std::filesystem::path& file) {
+    // Closed here, because SDL2_mixer leaves a file open that it cannot make sense of.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                    &SDL_RWclose);
+    Mix_Chunk* samples = source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+    if (samples == nullptr) reportDamaged(file);
+    return {samples, &Mix_FreeChunk};
+}
+
 }  // namespace
 
 struct Mixer::Music {
@@ -126,9 +135,7 @@ std::shared_ptr<Mix_Chunk> Mixer::decode(const std::filesystem::path& file) {
     const auto [place, isNew] = decoded_.try_emplace(file);
     place->second.lastUse = ++uses_;
     if (!isNew) return place->second.samples;
-    std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(file.c_str()), &Mix_FreeChunk);
-    if (!samples) reportDamaged(file);
-    place->second.samples = samples;
+    auto samples = place->second.samples = loadSamples(file);
     forgetOldEffects();
     return samples;
 }

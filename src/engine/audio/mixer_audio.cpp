@@ -1,5 +1,7 @@
 #include "engine/audio/mixer_audio.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -9,6 +11,7 @@ namespace babbelwin {
 MixerAudio::MixerAudio(std::shared_ptr<Assets> assets)
     : assets_(std::move(assets)), thread_([this] {
           while (const Order order = awaitOrder()) order();
+          SDL_TLSCleanup();  // SDL does this only for threads that it has started
       }) {}
 
 MixerAudio::~MixerAudio() {

@@ -118,8 +118,9 @@ void Input::tell(const Finger& finger, Handler handler) {
 }
 
 void Input::pressKey(Node& scene, Key key) {
-    for (Node* node : topDown(scene)) {
-        if (node->isActive()) node->onKeyReleased(key);
+    const std::vector<Node*> nodes = topDown(scene);
+    for (const Weak<Node>& node : std::vector<Weak<Node>>(nodes.begin(), nodes.end())) {
+        if (node && node->isActive()) node->onKeyReleased(key);
     }
 }
 

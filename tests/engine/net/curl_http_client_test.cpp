@@ -1,0 +1,148 @@
+#include "engine/net/curl_http_client.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "support/temporary_folder.h"
+
+namespace babbelwin {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+using testing::HasSubstr;
+
+constexpr std::size_t kSizeLimit = 100000;
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        server.Get(R"(/bytes/(\d+))", [](const Request& request, Response& response) {
+            response.set_content(std::string(std::stoul(request.matches[1]), '\0'), "image/png");
+        });
+        server.Get("/redirect", [](const Request& request, Response& response) {
+            response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/redirect");
+        });
+        server.Get("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                return sink.write(std::string(1000, 'x').data(), 1000);
+            });
+        });
+        server.Get("/held", [this](const Request&, Response&) {
+            ++held;
+            released.wait(false);
+        });
+        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+
+    ~Http() override {
+        release();
+        client.reset();
+        server.stop();
+    }
+
+    void release() {
+        released = true;
+        released.notify_all();
+    }
+
+    void request(const std::string& url) {
+        client->get({url, "tag"}, [this](const HttpResponse& reply) { replies.push_back(reply); });
+    }
+
+    // The game's clock moves by `tick` a poll.
+    bool pollUntil(const std::function<bool()>& done, double tick, std::chrono::milliseconds patience = 20s) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            client->poll(clock += tick);
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+
+    HttpResponse fetch(const std::string& url, double tick = 1) {
+        replies.clear();
+        request(url);
+        return pollUntil([this] { return !replies.empty(); }, tick) ? replies[0] : HttpResponse{};
+    }
+
+    std::atomic<int> held = 0;
+    std::atomic<bool> released = false;
+    httplib::Server server;
+    std::jthread serving;
+    std::string base;
+    std::optional<CurlHttpClient> client{HttpLimits{.bytes = kSizeLimit, .parallelTransfers = 2}};
+    std::vector<HttpResponse> replies;
+    double clock = 0;
+};
+
+TEST_F(Http, DeliversABodyAtOnceThroughARedirectAndPastAnyProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const HttpResponse reply = fetch(base + "/redirect?to=/bytes/" + std::to_string(kSizeLimit), 0);
+    unsetenv("http_proxy");
+    EXPECT_TRUE(reply.succeeded) << reply.error;
+    EXPECT_EQ(reply.body, std::string(kSizeLimit, '\0'));
+    EXPECT_EQ(reply.request.tag, "tag");
+}
+
+TEST_F(Http, FailsWithAReasonAndWithoutABody) {
+    const TemporaryFolder folder;
+    const std::string secret = "file://" + folder.write("secret", "secret").string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"http://127.0.0.1:1/", "connect"},
+        {base + "/missing", "404"},
+        {base + "/bytes/" + std::to_string(kSizeLimit + 1), "too large"},
+        {base + "/endless", "too large"},
+        {base + "/redirect", "redirects"},
+        {base + "/redirect?to=" + secret, "Unsupported protocol"},
+        {base + "/redirect?to=ftp://127.0.0.1:1/", "Unsupported protocol"},
+        {secret, "Unsupported protocol"},
+        {"", "URL"},
+    };
+    for (const auto& [url, reason] : cases) {
+        const HttpResponse reply = fetch(url);
+        EXPECT_FALSE(reply.succeeded) << url;
+        EXPECT_THAT(reply.error, HasSubstr(reason)) << url;
+        EXPECT_EQ(reply.body, "") << url;
+    }
+}
+
+TEST_F(Http, GivesUpOnASilentServer) {
+    client.emplace(HttpLimits{.time = 100ms});
+    EXPECT_THAT(fetch(base + "/held").error, HasSubstr("Timeout"));
+}
+
+TEST_F(Http, ACallerThatRetriesAtOnceFailsOnceASecond) {
+    std::vector<double> failedAt;
+    const HttpClient::Callback retry = [&](const HttpResponse& reply) {
+        failedAt.push_back(clock);
+        client->get(reply.request, retry);
+    };
+    client->get({"nothing://", ""}, retry);
+    pollUntil([this] { return clock >= 3; }, 0.125);
+    EXPECT_THAT(failedAt, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(Http, FurtherRequestsWaitTheirTurn) {
+    for (int i = 0; i < 5; ++i) request(base + "/held");
+    EXPECT_TRUE(pollUntil([this] { return held == 2; }, 0));
+    EXPECT_FALSE(pollUntil([this] { return held > 2; }, 0, 100ms));
+    release();
+    EXPECT_TRUE(pollUntil([this] { return replies.size() == 5; }, 0));
+}
+
+TEST_F(Http, MayEndInTheMiddleOfATransfer) {
+    request(base + "/held");
+    EXPECT_TRUE(pollUntil([this] { return held == 1; }, 0));
+    client.reset();
+    EXPECT_TRUE(replies.empty());
+}
+
+}  // namespace
+}  // namespace babbelwin
