@@ -11,7 +11,8 @@ int dlclose(void* /*library*/) {
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\n"
            "leak:libEGL_mesa.so\n"
-           "leak:libGLX_mesa.so\n";
+           "leak:libGLX_mesa.so\n"
+           "leak:libdbus-1.so\n";  // SDL's line to the screen saver
 }
 }
 #pragma GCC visibility pop
