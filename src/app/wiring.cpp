@@ -2,6 +2,10 @@
 
 #include "framework/game.h"
 #include "framework/wiring.h"
+#include "screens/home_view.h"
+#include "screens/logo_view.h"
+#include "screens/map_view.h"
+#include "screens/xuan_ze_view.h"
 
 namespace babbelwin {
 namespace {
@@ -20,7 +24,14 @@ void prepareTitle() {
 }
 
 void wireScreens(Wiring& wiring) {
+    wiring.scenes[SCENE_LOGO].view = make<LogoView>;
     wiring.scenes[SCENE_HOME].prepare = prepareTitle;
+    wiring.scenes[SCENE_HOME].view = make<HomeView>;
+    wiring.scenes[SCENE_CHOOSE].view = [] { return create<XuanZeView>(/*acceptTouches=*/true); };
+    wiring.scenes[SCENE_CHOOSE].onNext = [] {
+        if (XuanZeView* view = XuanZeView::XuanZeViewInstance.get()) view->onAddOK();
+    };
+    wiring.scenes[SCENE_MAP].view = make<MapView>;
 }
 
 void wireLevels(Wiring& wiring) {
