@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "autoplay/player.h"
+#include "framework/wiring.h"
+
+namespace babbelwin {
+namespace {
+
+// Empty views in place of the screens.
+class Scenes : public testing::Test {
+protected:
+    Scenes() {
+        for (const CURRENTSCENE scene : {SCENE_HOME, SCENE_MAP, SCENE_LEVEL1}) {
+            Wiring::getInstance().scenes[scene] = {.view = [this, scene] { return build(scene); }};
+        }
+        game.enter(SCENE_LEVEL1);
+        game.wait(0.5);
+    }
+
+    Ref<Node> build(CURRENTSCENE scene) {
+        built.push_back(scene);
+        auto view = create<Node>();
+        view->listen({.began = [this](const Touch&) { return ++touches > 0; }});
+        return view;
+    }
+
+    void press(std::string_view button) { game.tap(middleOf(buttons().button(button))); }
+
+    std::vector<CURRENTSCENE> built;
+    int touches = 0;
+    Game game;
+};
+
+TEST_F(Scenes, TheCurtainKeepsItsTimetableAndTakesEveryTouch) {
+    const Weak<Node> popup = QuibUiLayer::getInstance().add(create<Node>());
+    screens().changeScene(SCENE_MAP, true);
+    game.step(17);
+    EXPECT_TRUE(popup && currentView() != nullptr);
+    game.step();
+    EXPECT_TRUE(!popup && currentView() == nullptr);
+    game.step(47);
+    EXPECT_EQ(currentView(), nullptr);
+    game.step();
+    EXPECT_EQ(built.back(), SCENE_MAP);
+    game.step(94);
+    game.press({500, 400});
+    EXPECT_EQ(touches, 0);
+    game.step(2);
+    EXPECT_FALSE(isCurtainDown());
+}
+
+TEST_F(Scenes, ASecondSwitchReplacesTheFirst) {
+    screens().changeScene(SCENE_MAP, true);
+    game.wait(1);
+    screens().changeScene(SCENE_HOME, true);
+    game.wait(3);
+    EXPECT_THAT(built, testing::ElementsAre(SCENE_LEVEL1, SCENE_HOME));
+}
+
+TEST_F(Scenes, WhatTheOldScreenBeginsUnderTheFallingCurtainDoesNotOutlastIt) {
+    screens().changeScene(SCENE_MAP, true);
+    currentView()->after(0.1F, [] {
+        effects().addMoveHead(Vec2{}, Vec2{100, 100});
+        sound().onPlayLoopEffect(kChimeSound);
+    });
+    game.wait(3);
+    EXPECT_TRUE(effects().children().empty());
+    EXPECT_TRUE(game.sounds().loops().empty());
+}
+
+TEST_F(Scenes, NextCheersAndLeadsToTheMapEvenAfterHome) {
+    buttons().onNextVisible(true);
+    press("next");
+    EXPECT_FALSE(buttons().isNextVisible());
+    game.press({500, 400});
+    EXPECT_EQ(touches, 0);
+    screens().changeScene(SCENE_HOME, true);
+    game.step(148);
+    EXPECT_EQ(screens().getCurrentScene(), SCENE_HOME);
+    game.step();
+    EXPECT_EQ(screens().getCurrentScene(), SCENE_MAP);
+}
+
+TEST_F(Scenes, TheMenuFoldsOutAndATouchBesideItClosesIt) {
+    const float step = buttons().button("set_on").size().width + 10;
+    press("set_on");
+    game.wait(0.5);
+    EXPECT_TRUE(buttons().isMenuOpen());
+    EXPECT_EQ(buttons().button("collect").position(), (Vec2{2 * step, 0}));
+    EXPECT_EQ(buttons().button("map").position(), (Vec2{0, -4 * step}));
+    press("music_on");
+    EXPECT_FALSE(sound().isSoundOn());
+    EXPECT_TRUE(buttons().button("music_off").isVisible());
+    game.tap({500, 400});
+    game.wait(0.5);
+    EXPECT_EQ(touches, 0);
+    EXPECT_FALSE(buttons().isMenuOpen() || buttons().button("music_off").isVisible());
+    EXPECT_EQ(buttons().button("map").position(), (Vec2{0, -step}));
+}
+
+TEST_F(Scenes, HintsStandOnTheirNodeOneOfAKind) {
+    Node& thing = currentView()->add(create<Node>());
+    thing.setSize({100, 100});
+    thing.setScale(2);
+    thing.setPosition({300, 200});
+    effects().addClickHead(*currentView());
+    effects().addClickHead(thing);
+    ASSERT_EQ(effects().childrenNamed(kClickHeadName).size(), 1U);
+    EXPECT_EQ(effects().part(kClickHeadName).position(), (Vec2{400, 300}));
+    effects().addInstructHead(thing, HEAD_TOP, HEADMOVE_DOWN);
+    game.wait(1.5);
+    EXPECT_NEAR(effects().part(kInstructHeadName).y(), 315, 0.1);
+}
+
+TEST_F(Scenes, ALoopStartedAgainAfterASwitchCanBeStopped) {
+    sound().onPlayLoopEffect(std::string(kChimeSound));
+    screens().changeScene(SCENE_MAP, false);
+    sound().onPlayLoopEffect(kChimeSound);
+    sound().onStopLoopEffect(kChimeSound);
+    EXPECT_TRUE(game.sounds().loops().empty());
+}
+
+TEST_F(Scenes, MusicStartedWithTheSoundOffPlaysWhenItIsSwitchedOn) {
+    sound().onStopSound();
+    sound().onPlayBgSound("sound/bg.mp3");
+    sound().onPlayBgSoundAD();
+    EXPECT_NE(game.sounds().musicState(), MusicState::Playing);
+    sound().onPlaySound();
+    EXPECT_EQ(game.sounds().musicState(), MusicState::Playing);
+}
+
+}  // namespace
+}  // namespace babbelwin
