@@ -18,7 +18,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 constexpr std::size_t kMostOneShots = 12;
-constexpr std::size_t kMostDecodedBytes = std::size_t{8} << 20U;  // about 45 seconds
+constexpr std::size_t kMostDecodedBytes = std::size_t{16} << 20U;  // about 95 seconds
 
 void reportDamaged(const std::filesystem::path& file) {
     logLine("cannot play " + file.string() + ": " + Mix_GetError(), LogLevel::Error, "audio");

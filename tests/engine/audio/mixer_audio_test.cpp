@@ -102,7 +102,7 @@ TEST_F(Sound, NoLoopIsLostInADin) {
 TEST_F(Sound, ALoopPlaysOnWhenItsSamplesAreCrowdedOut) {
     MixerAudio audio(art);
     audio.playEffect("100", true);
-    const std::string half = flatWave(0, 30 * kSampleRate);
+    const std::string half = flatWave(0, 50 * kSampleRate);
     for (const char* name : {"a", "b"}) {
         folder.write(name, half);
         audio.preloadEffect(name);
