@@ -1,0 +1,36 @@
+#include "levels/common/item_list.h"
+
+namespace babbelwin {
+
+void ItemIconView::choose(const ItemChoice& choice) const {
+    const QuibListView& list = *getListView();
+    auto& view = list.parent()->as<SaveFaceView>();
+    if (getIconNum() == 0) {
+        (gameData().*choice.store)(choice.valueOfIconZero);
+        (view.*choice.apply)(/*mark=*/false, nullptr, {});
+        return;
+    }
+    const Node* draggedCopy = list.getDropingView();
+    const Vec2 start = draggedCopy != nullptr ? draggedCopy->windowPosition() : windowPosition();
+    (gameData().*choice.store)(getIconNum());
+    (view.*choice.apply)(/*mark=*/true, this, start);
+}
+
+void ItemListView::onRun() {
+    addUI(QuibReaderManager::getNodeFromStudio("frame_list_0.csb", ALIGN_RIGHT_BOTTOM, SCALE_FULL_Y));
+}
+
+void ItemListView::showIcons(std::vector<Ref<QuibListIconView>> icons, int style, std::string_view stem) {
+    for (int number = 0; const auto& icon : icons) {
+        icon->setIconNum(number);
+        icon->setIconStyle(style);
+        icon->setListView(this);
+        icon->addFile(numbered(stem, number, ".png"));
+        ++number;
+    }
+    addIconView(std::move(icons), LIST_VERTICAL);
+    onListVisible(true);
+    onRunEndSlideStart();
+}
+
+}  // namespace babbelwin
