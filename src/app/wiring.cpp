@@ -2,9 +2,13 @@
 
 #include "framework/game.h"
 #include "framework/wiring.h"
+#include "screens/collection_view.h"
 #include "screens/home_view.h"
 #include "screens/logo_view.h"
 #include "screens/map_view.h"
+#include "screens/print_screen_view.h"
+#include "screens/trophy_open_view.h"
+#include "screens/trophy_view.h"
 #include "screens/xuan_ze_view.h"
 
 namespace babbelwin {
@@ -32,6 +36,10 @@ void wireScreens(Wiring& wiring) {
         if (XuanZeView* view = XuanZeView::XuanZeViewInstance.get()) view->onAddOK();
     };
     wiring.scenes[SCENE_MAP].view = make<MapView>;
+    wiring.scenes[SCENE_TROPHY].view = make<TrophyView>;
+    wiring.trophyPopup = make<TrophyOpenView>;
+    wiring.album = make<CollectionView>;
+    wiring.photoPopup = make<PrintScreenView>;
 }
 
 void wireLevels(Wiring& wiring) {

@@ -1,0 +1,87 @@
+#include "screens/trophy_view.h"
+
+#include <algorithm>
+
+#include "framework/game.h"
+#include "framework/state/records.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr int kHintedTrophy = 1;
+
+TROPHY_TYPE recordOf(const Node& trophy) {
+    return TrophyManager::getInstance().getTrophy(trophy.tag());
+}
+
+void storePlace(const Node& trophy) {
+    TrophyManager::getInstance().changeTrophyPosition(trophy.tag(), static_cast<int>(trophy.x()),
+                                                      static_cast<int>(trophy.y()));
+}
+
+void restorePlace(Node& trophy) {
+    const TROPHY_TYPE record = recordOf(trophy);
+    if (record.x != 0 || record.y != 0) {
+        trophy.setPosition({static_cast<float>(record.x), static_cast<float>(record.y)});
+        return;
+    }
+    if (record.id == kHintedTrophy) effects().addMoveHead(trophy, windowSize().middle());
+    storePlace(trophy);
+}
+
+Vec2 keptInWindow(const Node& trophy, Vec2 place) {
+    const Vec2 half = trophy.size().middle();
+    const Vec2 low = trophy.toParentSpace({}) + half;
+    const Vec2 high = trophy.toParentSpace({windowSize().width, windowSize().height}) - half;
+    return {std::min(std::max(place.x, low.x), high.x), std::min(std::max(place.y, low.y), high.y)};
+}
+
+}  // namespace
+
+void TrophyView::onRun() {
+    addUIBg("jiangbei_bj.csb");
+    addUI(QuibReaderManager::getNodeFromStudio("jiangbei.csb", ALIGN_CENTER, SCALE_SMALL));
+    showOpenTrophy();
+    for (Node* trophy : wonTrophies()) restorePlace(*trophy);
+}
+
+void TrophyView::showOpenTrophy() {
+    for (Node* trophy : getUINode()->childrenNamed("jiangbei")) {
+        trophy->setVisible(recordOf(*trophy).open);
+        if (trophy->tag() == TrophyManager::getInstance().getNewOpenTrophy()) {
+            effects().addParticle("xiaoxing.plist", *trophy);
+            sound().onPlayEffect("lingling.mp3");
+        }
+    }
+    for (Node* placeholder : getUINode()->childrenNamed("jiangbeihui")) {
+        placeholder->setVisible(!recordOf(*placeholder).open);
+    }
+}
+
+std::vector<Node*> TrophyView::wonTrophies() const {
+    std::vector<Node*> trophies = getUINode()->childrenNamed("jiangbei");
+    std::erase_if(trophies, [](const Node* trophy) { return !recordOf(*trophy).open; });
+    return trophies;
+}
+
+bool TrophyView::onTouchBegan(const Touch& touch) {
+    lastTouch_ = touch.location;
+    setClickNode(firstHit(wonTrophies(), touch.location));
+    if (getClickNode() == nullptr) return false;
+    effects().removeMoveHead();
+    return true;
+}
+
+void TrophyView::onTouchMoved(const Touch& touch) {
+    Node* trophy = getClickNode();
+    if (trophy == nullptr) return;
+    const Vec2 way = trophy->toParentSpace(touch.location) - trophy->toParentSpace(lastTouch_);
+    trophy->setPosition(keptInWindow(*trophy, trophy->position() + way));
+    lastTouch_ = touch.location;
+}
+
+void TrophyView::onTouchEnded(const Touch& /*touch*/) {
+    if (const Node* trophy = getClickNode()) storePlace(*trophy);
+}
+
+}  // namespace babbelwin
