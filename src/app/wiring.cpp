@@ -2,6 +2,7 @@
 
 #include "framework/game.h"
 #include "framework/wiring.h"
+#include "host/sdk_manager.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
 #include "screens/logo_view.h"
@@ -57,7 +58,7 @@ void wireLevels(Wiring& wiring) {
 }
 
 void wireHostServices(Wiring& wiring) {
-    wiring.showCommon = {};
+    wiring.showCommon = QuibSDKManager::showCommon;
 }
 
 }  // namespace

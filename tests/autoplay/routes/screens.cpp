@@ -74,10 +74,7 @@ void walkTo(Player& player, int step) {
     player.wait(kSettleSeconds);
     player.shot(numbered("map-at-", step));
     awaitScene(player, static_cast<CURRENTSCENE>(SCENE_MAP + step));
-    // A level may open with a popup.
-    while (closePopup(player)) player.wait(kSettleSeconds);
-    pressMenuButton(player, "map");
-    awaitScene(player, SCENE_MAP);
+    goToMap(player);
 }
 
 void visitTrophies(Player& player) {

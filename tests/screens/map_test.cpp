@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "screens/screen_fixture.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr int kCup = 7;
+
+class Map : public ScreenFixture {
+protected:
+    static Node& stop(int tag) { return tag == kCup ? part("jiangbei") : *part("step").findByTag(tag); }
+    static CURRENTSCENE sceneOf(int tag) {
+        return tag == kCup ? SCENE_TROPHY : static_cast<CURRENTSCENE>(SCENE_MAP + tag);
+    }
+
+    static int dotsTagged(int first, int last) {
+        return static_cast<int>(std::ranges::count_if(part("lujing").children(), [&](const Node* dot) {
+            return dot->tag() >= first && dot->tag() <= last;
+        }));
+    }
+
+    static int stopNearestToAvatar() {
+        const auto distance = [](int tag) {
+            return (stop(tag).position() - part("role").position()).length();
+        };
+        int nearest = 1;
+        for (int tag = 2; tag <= kCup; ++tag) {
+            if (distance(tag) < distance(nearest)) nearest = tag;
+        }
+        return nearest;
+    }
+
+    // Picks a stop, and comes back to the map in a new run of the game.
+    void visit(int tag) {
+        tap(stop(tag));
+        for (int steps = 0; steps < 600 && scene() == SCENE_MAP; ++steps) game->step();
+        EXPECT_EQ(scene(), sceneOf(tag));
+        start(SCENE_MAP);
+    }
+};
+
+TEST_F(Map, EveryWalkEndsAtTheChosenStopAndSurvivesARestart) {
+    start(SCENE_MAP);
+    for (int from = 1; from <= kCup; ++from) {
+        visit(from);
+        const Vec2 place = part("role").position();
+        EXPECT_EQ(stopNearestToAvatar(), from);
+        for (int to = from + 1; to <= kCup; ++to) {
+            SCOPED_TRACE(numbered("from ", from) + numbered(" to ", to));
+            visit(to);
+            EXPECT_EQ(gameData().getMap(), to);
+            EXPECT_EQ(stopNearestToAvatar(), to);
+            visit(from);
+            EXPECT_EQ(part("role").position(), place);
+        }
+    }
+}
+
+TEST_F(Map, AWalkGoesDotByDotAndIsNotDisturbed) {
+    start(SCENE_MAP);
+    const double walk = 0.2 * dotsTagged(1, 3);
+    const Rect number = part("shuzi").findByTag(3)->windowBox();
+    const Vec2 besideTheStep{number.middle().x, number.bottom() + 2};
+    ASSERT_FALSE(stop(3).isUnder(besideTheStep));
+    game->tap(besideTheStep);
+    tap(stop(5));
+
+    game->wait(walk + 1 - kMargin);
+    EXPECT_EQ(options.store->getInt("map"), 0);
+    game->wait(kMargin);
+    EXPECT_EQ(options.store->getInt("map"), 3);
+    expectSwitchAfter(1.17, SCENE_LEVEL3);
+}
+
+TEST_F(Map, TheWayBackSkipsTheDotsOfTheStepItLeaves) {
+    start(SCENE_MAP);
+    visit(4);
+    const int dots = dotsTagged(3, 3) + 1;
+    tap(stop(2));
+    expectSwitchAfter(0.2 * dots + 1 + 1.2, SCENE_LEVEL2);
+}
+
+TEST_F(Map, TheStepUnderTheAvatarOpensWithoutAWalkEvenInMidHop) {
+    start(SCENE_MAP);
+    visit(2);
+    const Vec2 place = part("role").position();
+    game->wait(2.25);
+    ASSERT_GT(part("role").y(), place.y);
+    game->press(middleOf(stop(2)));
+    game->cancel();
+    EXPECT_EQ(part("role").position(), place);
+    expectSwitchAfter(1.2, SCENE_LEVEL2);
+}
+
+}  // namespace
+}  // namespace babbelwin

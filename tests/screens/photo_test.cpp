@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "screens/print_screen_view.h"
+#include "screens/screen_fixture.h"
+#include "support/temporary_folder.h"
+
+namespace babbelwin {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+int largestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(a.rgba[i] - b.rgba.at(i)));
+    return largest;
+}
+
+class Photo : public ScreenFixture {
+protected:
+    // In the trophy room, where nothing moves but the hint on the first trophy.
+    Photo() {
+        options.draws = true;
+        options.store->setBool("trophy1_open", true);
+        start(SCENE_TROPHY);
+        writeTo("photo.png");
+    }
+
+    void writeTo(const std::string& file) const {
+        game->hostCalls().answer("getSDPictures", (folder.path() / file).string());
+    }
+    void open() {
+        buttons().onSave();
+        popup = findInScene<PrintScreenView>();
+    }
+    void press(std::string_view button) const { tap(popup->part(button)); }
+    int calls(std::string_view method) const { return game->hostCalls().count(method); }
+    bool exists(const std::string& file) const { return std::filesystem::exists(folder.path() / file); }
+
+    TemporaryFolder folder;
+    Weak<Node> popup;
+};
+
+TEST_F(Photo, TheFileIsTheScreenWithoutButtonsAndHints) {
+    buttons().onNextVisible(true);
+    game->wait(0.5);
+    const Image whole = game->screenshot();
+    open();
+    EXPECT_FALSE(effects().isVisible());
+    press("photo");
+    press("close");
+    EXPECT_TRUE(effects().isVisible());
+
+    buttons().setVisible(false);
+    effects().setVisible(false);
+    const Image bare = game->screenshot();
+    const Image photo = Image::decode(folder.read("photo.png")).value_or(Image{});
+    ASSERT_EQ(photo.width, 1024);
+    ASSERT_EQ(photo.height, 768);
+    EXPECT_LE(largestDifference(photo, bare), 1);
+    EXPECT_GT(largestDifference(photo, whole), 100);
+}
+
+TEST_F(Photo, EachPressMakesItsOwnHostCallAndEachPhotoIsWrittenOnce) {
+    open();
+    press("photo");
+    press("email");
+    press("close");
+    EXPECT_EQ(calls("savePrintScreen"), 0);
+    game->wait(0.3);
+    EXPECT_EQ(calls("savePrintScreen"), 1);
+    EXPECT_EQ(calls("sendEmailPrintScreen"), 1);
+    EXPECT_EQ(calls("getSDPictures"), 1);
+
+    writeTo("second.jpg");
+    open();
+    press("email");
+    EXPECT_TRUE(exists("second.jpg"));
+}
+
+TEST_F(Photo, TheHostIsNotAskedUntilThereIsAFile) {
+    open();
+    game->hostCalls().answer("getSDPictures", "");
+    press("photo");
+    for (const char* file : {"no/such/folder.png", "unknown.xyz"}) {
+        writeTo(file);
+        press("photo");
+        EXPECT_THAT(game->log(), Contains(HasSubstr(file)));
+    }
+    game->wait(1);
+    EXPECT_EQ(calls("savePrintScreen"), 0);
+
+    writeTo("photo.png");
+    press("photo");
+    game->wait(1);
+    EXPECT_TRUE(exists("photo.png"));
+    EXPECT_EQ(calls("savePrintScreen"), 1);
+}
+
+TEST_F(Photo, AHostThatNamesNoFilesIsAskedAllTheSame) {
+    game->hostCalls().lack("getSDPictures");
+    open();
+    press("email");
+    game->wait(1);
+    EXPECT_EQ(calls("sendEmailPrintScreen"), 1);
+}
+
+TEST_F(Photo, ThePopupSwallowsTouchesAndGoesWithTheScene) {
+    game->wait(0.5);
+    open();
+    tap(buttons().button("map"));
+    EXPECT_EQ(scene(), SCENE_TROPHY);
+
+    screens().changeScene(SCENE_MAP, true);
+    game->wait(0.5);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(effects().isVisible());
+}
+
+}  // namespace
+}  // namespace babbelwin
