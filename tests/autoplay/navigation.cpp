@@ -34,7 +34,7 @@ void chooseBabies(Player& player) {
 }
 
 void moveTowardMap(Player& player) {
-    if (currentView() == nullptr || isCurtainDown() || buttons().isNextUnderWay()) return;
+    if (isCurtainDown() || buttons().isNextUnderWay()) return;
     if (buttons().isMenuOpen() && player.tapIfThere(&buttons().button("set_off"))) {
         player.wait(kMenuFoldSeconds);
         return;
