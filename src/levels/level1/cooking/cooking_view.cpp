@@ -4,6 +4,7 @@
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
+#include "levels/level1/level1_view.h"
 
 namespace babbelwin {
 namespace {
@@ -94,15 +95,18 @@ void CookingView::handBack() {
 
 void CookingView::serveFood() {
     if (std::exchange(served_, true)) return;
+    if (Level1View* room = Level1View::Level1ViewInstance.get()) room->serveFood(food_);
 }
 
 void CookingView::pointAtFood() {
     if (std::exchange(pointed_, true)) return;
+    if (Level1View* room = Level1View::Level1ViewInstance.get()) room->pointAtFood(food_);
 }
 
 void CookingView::leave() {
     if (isRemoved()) return;
     remove();
+    if (Level1View* room = Level1View::Level1ViewInstance.get()) room->onCookingClosed();
 }
 
 }  // namespace babbelwin
