@@ -32,7 +32,7 @@ void awaitScene(Player& player, CURRENTSCENE scene) {
 }
 
 void press(Player& player, const Node& node) {
-    player.require(player.tapIfThere(&node), node.describe() + " is out of reach");
+    if (!player.tapIfThere(&node)) player.giveUp(node.describe() + " is out of reach");
     player.wait(kSettleSeconds);
 }
 
