@@ -4,6 +4,9 @@
 #include "engine/assets/assets.h"
 #include "framework/game.h"
 #include "framework/state/local_manager.h"
+#include "host/catalogue/app_manager.h"
+#include "host/privacy/yin_si_view.h"
+#include "host/server.h"
 
 namespace babbelwin {
 namespace {
@@ -22,6 +25,13 @@ void addLayer() {
     runningScene().add(LayerType::getInstance().shared_from_this());
 }
 
+void requestCatalogue() {
+    AppManager& catalogue = AppManager::getInstance();
+    catalogue.addXinAppHttp();
+    catalogue.addHuoBaoAppHttp();
+    catalogue.addTuiChuAppHttp();
+}
+
 }  // namespace
 
 GlAttributes GameApplication::glAttributes() const {
@@ -33,7 +43,13 @@ bool GameApplication::onLaunch() {
     if (!engine.backends().display->isOpen()) engine.openDisplay(kWindowTitle);
     wireGame();
     QuibMain::onRun();
-    screens().changeScene(SCENE_LOGO, false);
+    Server::getInstance().setAddress(server_);
+    requestCatalogue();
+    if (YinSiView::hasConsent()) {
+        screens().changeScene(SCENE_LOGO, false);
+    } else {
+        QuibMainLayer::getInstance().addUINode(create<YinSiView>());
+    }
     return true;
 }
 

@@ -2,6 +2,10 @@
 
 #include "framework/game.h"
 #include "framework/wiring.h"
+#include "host/catalogue/more_games_view.h"
+#include "host/catalogue/tui_chu_view.h"
+#include "host/ping_fen.h"
+#include "host/privacy/policy_manager.h"
 #include "host/sdk_manager.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
@@ -24,6 +28,7 @@ void prepareTitle() {
     sound().onPlayBgSound("sound/bg.mp3");
     if (!gameData().getFirstHome()) {
         gameData().setFirstHome(true);
+        YinSiZhengCeManager::getInstance().addYinSiHttp();
     }
     effects().setIsScreenStar(true);
 }
@@ -58,6 +63,10 @@ void wireLevels(Wiring& wiring) {
 }
 
 void wireHostServices(Wiring& wiring) {
+    wiring.scenes[SCENE_LOGO].prepare = QuibSDKManager::onAllInit;
+    wiring.scenes[SCENE_MAP].prepare = [] { PingFenManager::getInstance().check_add_pingfen(); };
+    wiring.exitDialog = make<TuiChuView>;
+    wiring.moreGamesButton = make<MoreGamesBtnView>;
     wiring.showCommon = QuibSDKManager::showCommon;
 }
 

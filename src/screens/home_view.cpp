@@ -1,7 +1,11 @@
 #include "screens/home_view.h"
 
 #include "framework/game.h"
+#include "host/catalogue/more_games_view.h"
+#include "host/ke_fu.h"
+#include "host/privacy/policy_views.h"
 #include "host/sdk_manager.h"
+#include "host/wide_layout.h"
 
 namespace babbelwin {
 namespace {
@@ -41,10 +45,17 @@ void HomeView::onRun() {
     addUI(QuibReaderManager::getNodeFromStudio("kaichang.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL));
     add(QuibReaderManager::getActionNodeFromStudio("kaichang_qiaoqiaoban.csb", ALIGN_BOTTOM_CENTER,
                                                    SCALE_SMALL));
+    addHostWidgets();
     placeCommonButton();
     addNotice();
     startScale_ = part("start").scale();
     onTitleStart();
+}
+
+void HomeView::addHostWidgets() {
+    add(create<MoreGamesView>()).setX(safeInset());
+    add(create<KeFuBtnView>());
+    add(create<YinSiZhengCeHengPingView>());
 }
 
 void HomeView::placeCommonButton() {

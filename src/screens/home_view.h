@@ -12,6 +12,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    void addHostWidgets();
     void placeCommonButton();
     void addNotice();
 

@@ -5,8 +5,11 @@
 
 namespace babbelwin {
 
-Game::Game(const BenchOptions& options) : Bench(options) {
-    engine().launch(startGame());
+Game::Game(const BenchOptions& options, Parent parent) : Bench(options) {
+    if (parent == Parent::Known) {
+        for (const char* key : {"yinsi_agree", "has_pingfen"}) store().setBool(key, true);
+    }
+    engine().launch(startGame(options.server));
 }
 
 void Game::enter(CURRENTSCENE scene, bool twins) {

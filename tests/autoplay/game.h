@@ -8,7 +8,11 @@ namespace babbelwin {
 // The real game with its real art, launched on a bench.
 class Game : public Bench {
 public:
-    explicit Game(const BenchOptions& options = {});
+    // A parent who is `Known` has agreed and rated before, so neither prompt comes up. One who is `New` has
+    // done only what the options' store says.
+    enum class Parent { Known, New };
+
+    explicit Game(const BenchOptions& options = {}, Parent parent = Parent::Known);
 
     // A short cut for tests: straight into a scene, without the screens before it and without the curtain.
     void enter(CURRENTSCENE scene, bool twins = false);

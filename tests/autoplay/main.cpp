@@ -36,7 +36,7 @@ bool playOnce(const Request& request) {
     std::cout << request.route << ", seed " << request.play.seed << ": " << std::flush;
     try {
         if (route.setUp) route.setUp(bench);
-        Game game(bench);
+        Game game(bench, Game::Parent::New);
         Player player(game, request.play);
         route.play(player);
         std::cout << "done in " << static_cast<int>(player.seconds()) << " game seconds\n";

@@ -30,6 +30,7 @@ struct BenchOptions {
     std::filesystem::path assets = builtArt();
     std::shared_ptr<Store> store = std::make_shared<Store>();  // pass an earlier bench's to "restart"
     std::shared_ptr<HttpClient> http = {};                     // in place of `requests()`
+    std::string server = "http://server.test";                 // for a game that is launched on it
 };
 
 // An engine without a window, on a clock that moves only when it is told to.

@@ -86,7 +86,8 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
         const float count = (size().height - y) / lineHeight();
         return count > 0 ? static_cast<std::size_t>(std::min(count, static_cast<float>(lines_.size()))) : 0;
     };
-    const std::size_t end = std::min(linesAbove(visible.bottom()) + 1, lines_.size());
+    const float bottom = std::max(visible.bottom(), std::min(lineHeight(), size().height) / 2);
+    const std::size_t end = std::min(linesAbove(bottom) + 1, lines_.size());
     for (std::size_t index = linesAbove(visible.top()); index < end; ++index) {
         drawLine(canvas, state, index, visible);
     }

@@ -20,6 +20,7 @@ public:
     void setColor(Color color) { color_ = color; }
     void setAlign(Align align) { align_ = align; }
     // The content box; lines wrap at its width. A side that is 0 is as long as the text needs.
+    // Lines that fall below it are not drawn.
     void setArea(Size area);
     // Of all the lines, whatever the area's height.
     float textHeight() const;

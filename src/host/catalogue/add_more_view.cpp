@@ -1,0 +1,109 @@
+#include "host/catalogue/add_more_view.h"
+
+#include "engine/ui/text.h"
+#include "framework/game.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr int kPollTag = 1203;
+constexpr int kCellCount = 3;
+
+// The three groups' children belong together by their tags.
+constexpr std::string_view kCells = "root";
+constexpr std::string_view kLabels = "name_root";
+constexpr std::string_view kTouchAreas = "anzhuang_root";  // anzhuang: install
+
+constexpr float kTouchCircle = 150;
+constexpr float kSparePixels = 1;
+constexpr float kWiggleDegrees = 10;
+constexpr float kWiggleOutSeconds = 0.15F;
+constexpr float kWiggleAcrossSeconds = 0.2F;
+
+}  // namespace
+
+void AddMoreView::onRun() {
+    addUI(QuibReaderManager::getNodeFromStudio("apps/add_more_anim_node.csb", ALIGN_NONE, SCALE_NONE));
+    setVisible(false);
+    for (Node* cell : part(kCells).children()) {
+        labelOf(*cell).as<Text>().setText("");
+        addCellSpinner(*cell).setPosition(cell->size().middle());
+    }
+    hideAll(part(kCells));
+    pollCatalogue(kPollTag);
+}
+
+void AddMoreView::play_anim() {
+    setVisible(true);
+    getUINode()->as<Layout>().playTimeline(false);
+}
+
+Node& AddMoreView::labelOf(const Node& cell) const {
+    return *part(kLabels).findByTag(cell.tag());
+}
+
+bool AddMoreView::getHttp() {
+    const PromotedList& newApps = catalogue().xinList();
+    if (!newApps.loaded || !catalogue().huobaoList().loaded) return false;
+    fillSuiJiList(catalogue().huobaoList());
+    if (newApps.apps.empty()) {
+        addPopularIcon(1);  // every new app is installed, so the first cell stays hidden
+    } else {
+        addIcon(0, newApps, dice().below(newApps.size()));
+    }
+    return true;
+}
+
+void AddMoreView::addPopularIcon(int cellIndex) {
+    if (const int index = getSuiJiShu(); index >= 0) addIcon(cellIndex, catalogue().huobaoList(), index);
+}
+
+void AddMoreView::addIcon(int cellIndex, const PromotedList& list, int index) {
+    const Weak<Node> cell = part(kCells).children().at(cellIndex);
+    cell->setVisible(true);
+    awaitIcon(list, index, kPatientRetry, [this, cell, &list, index, cellIndex] {
+        addPicture(*cell, list.apps[index], kSparePixels);
+        cell->part(kSpinnerName).remove();
+        nameCell(*cell, labelOf(*cell), list.apps[index], kShortName);
+        if (cellIndex + 1 < kCellCount) {
+            addPopularIcon(cellIndex + 1);
+        } else {
+            wiggle();
+        }
+    });
+}
+
+// In turn, a second apart.
+void AddMoreView::wiggle() const {
+    const std::vector<Node*> cells = part(kCells).children();
+    const Action wiggling = forever(sequence(
+        {rotateTo(kWiggleOutSeconds, kWiggleDegrees), rotateTo(kWiggleAcrossSeconds, -kWiggleDegrees),
+         rotateTo(kWiggleOutSeconds, 0), delay(static_cast<float>(cells.size()))}));
+    float wait = 0;
+    for (Node* cell : cells) cell->run(sequence({delay(wait++), wiggling}));
+}
+
+bool AddMoreView::getIsClickNodeCircle(const Node& node, Vec2 point, float size) {
+    return node.isShown() && node.opacity() != OPACITY_INACTIVE &&
+           (node.toParentSpace(point) - node.position()).length() < size / 2;
+}
+
+Node* AddMoreView::cellAt(Vec2 point) const {
+    for (Node* cell : part(kCells).children()) {
+        if (getIsClickNodeCircle(*cell, point, kTouchCircle)) return cell;
+    }
+    const Node* area = firstHit(part(kTouchAreas).children(), point);
+    return area != nullptr ? part(kCells).findByTag(area->tag()) : nullptr;
+}
+
+bool AddMoreView::onTouchBegan(const Touch& touch) {
+    setClickNode(cellAt(touch.location));
+    return getClickNode() != nullptr;
+}
+
+void AddMoreView::onTouchEnded(const Touch& /*touch*/) {
+    const Node& cell = *getClickNode();
+    if (!openApp(catalogue().huobaoList(), cell)) openApp(catalogue().xinList(), cell);
+}
+
+}  // namespace babbelwin

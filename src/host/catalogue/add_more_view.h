@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/catalogue/catalogue_view.h"
+
+namespace babbelwin {
+
+// The teaser: one new app and two popular ones, around the title screen's more-games button.
+class AddMoreView : public CatalogueView {
+public:
+    // Pops out from behind the button.
+    void play_anim();
+
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    bool getHttp() override;
+
+private:
+    // Whether a window point is less than half of `size` away from a shown node, in its parent's space.
+    static bool getIsClickNodeCircle(const Node& node, Vec2 point, float size);
+
+    void addPopularIcon(int cellIndex);
+    void addIcon(int cellIndex, const PromotedList& list, int index);
+    void wiggle() const;
+    Node& labelOf(const Node& cell) const;
+    Node* cellAt(Vec2 point) const;
+};
+
+}  // namespace babbelwin

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/net/http.h"
+#include "host/catalogue/app_type.h"
+
+namespace babbelwin {
+
+// One of the server's lists. Once it is loaded, only its icons change.
+struct PromotedList {
+    int type = 0;         // the server's number for it
+    std::string keyword;  // in the tags of its requests
+    bool loaded = false;  // a reply has named an app, if only an installed one
+    std::vector<APP_TYPE> apps = {};
+
+    int size() const { return static_cast<int>(apps.size()); }
+};
+
+// The catalogue: the other apps that the game promotes, less those that are installed. Nothing is saved.
+class AppManager : public Singleton<AppManager> {
+public:
+    static constexpr int kBadgeRows = 6;
+    using Badges = std::array<int, 6>;
+
+    const PromotedList& tuichuList() const { return tuichuList_; }  // tuichu: exit
+    const PromotedList& xinList() const { return xinList_; }        // xin: new
+    const PromotedList& huobaoList() const { return huobaoList_; }  // huobao: popular
+
+    // Each list is fetched once a run, however many attempts that takes.
+    void addTuiChuAppHttp() { requestList(tuichuList_); }
+    void addXinAppHttp() { requestList(xinList_); }
+    void addHuoBaoAppHttp() { requestList(huobaoList_); }
+    // Asks for an entry's icon, unless it is there or on its way.
+    void addPngHttp(const PromotedList& list, int index);
+
+    // Whether the host is to download recommended apps itself.
+    bool self_type() const { return selfType_; }
+    // Which apps are marked as new: a row of the page's table for the new apps, and indices of popular ones.
+    int badgeRow() const { return badgeRow_; }
+    const Badges& Bottom_New() const { return bottomNew_; }
+    // Until the first promoted-apps page of the run is closed.
+    bool getisFirst() const { return isFirst_; }
+    void setisFirst(bool isFirst) { isFirst_ = isFirst; }
+
+private:
+    std::array<PromotedList*, 3> lists() { return {&tuichuList_, &xinList_, &huobaoList_}; }
+
+    void requestList(PromotedList& list);
+    void onResponseCallback(PromotedList& list, const HttpResponse& response);
+    void takeApps(PromotedList& list, std::vector<APP_TYPE> apps);
+    void drawBadges();
+    int getNotGoodIndex();
+
+    void startIconTicker();
+    void askForLastMissingIcon();
+    void onResponseCallbackApp(const HttpResponse& response);
+
+    PromotedList tuichuList_{1, "tuichu"};
+    PromotedList xinList_{2, "xin"};
+    PromotedList huobaoList_{5, "huobao"};
+    int badgeRow_ = dice().below(kBadgeRows);
+    Badges bottomNew_{1, 6, 10, 20, 30, 40};
+    bool selfType_ = true;
+    bool isFirst_ = true;
+    // The requests that are sent and have not failed.
+    std::set<std::string> listTags_;
+    std::set<std::string> pngTags_;
+};
+
+}  // namespace babbelwin

@@ -1,0 +1,86 @@
+#include "host/catalogue/cai_ni_xi_huan_view.h"
+
+#include "framework/game.h"
+#include "host/catalogue/app_view.h"
+#include "host/wide_layout.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr int kPollTag = 1202;
+
+constexpr std::string_view kCells = "bg/kuang_root";
+constexpr std::string_view kMore = "bg/btn_more";
+constexpr std::string_view kClose = "bg/btn_close";
+
+void game_pause(Node& node) {
+    node.pause();
+    for (Node* child : node.children()) game_pause(*child);
+}
+
+void game_resume(Node& node) {
+    node.resume();
+    for (Node* child : node.children()) game_resume(*child);
+}
+
+void resumeScreen() {
+    if (Node* screen = QuibMainLayer::getInstance().getUINode()) game_resume(*screen);
+}
+
+}  // namespace
+
+void CaiNiXiHuanView::onRun() {
+    setName("cai_view");
+    if (Node* screen = QuibMainLayer::getInstance().getUINode()) game_pause(*screen);
+    addGrayLayer();
+    addUI(loadWideLayout("apps/app_zhanshi_heng.csb", ALIGN_CENTER));
+    spinner_ = addRovingSpinner(*part(kCells).children().at(0));
+    hideAll(part(kCells));
+    pollCatalogue(kPollTag);
+    slideIn();
+}
+
+bool CaiNiXiHuanView::getHttp() {
+    if (!catalogue().huobaoList().loaded) return false;
+    fillSuiJiList(catalogue().huobaoList());
+    addIcon(0);
+    return true;
+}
+
+void CaiNiXiHuanView::addIcon(int cellIndex) {
+    const std::vector<Node*> cells = part(kCells).children();
+    if (cellIndex >= std::ssize(cells)) return;
+    const int index = getSuiJiShu();
+    if (index < 0) return;
+    const PromotedList& list = catalogue().huobaoList();
+    const Weak<Node> cell = cells[cellIndex];
+    cell->setVisible(true);
+    nameCell(*cell, cell->part(kLabel), list.apps[index], kShortName);
+    moveOnto(*spinner_, cell->part(kFrame));
+    awaitIcon(list, index, kEagerRetry, [this, cell, &list, index, cellIndex] {
+        spinner_->setVisible(false);
+        addPicture(cell->part(kFrame), list.apps[index]);
+        addIcon(cellIndex + 1);
+    });
+}
+
+bool CaiNiXiHuanView::onTouchBegan(const Touch& touch) {
+    if (!canTouch()) return false;
+    std::vector<Node*> targets = part(kCells).children();
+    targets.insert(targets.end(), {&part(kMore), &part(kClose)});
+    setClickNode(firstHit(targets, touch.location));
+    return true;
+}
+
+void CaiNiXiHuanView::onTouchEnded(const Touch& /*touch*/) {
+    const Node* pressed = getClickNode();
+    if (pressed == &part(kClose)) {
+        slideOut(windowSize().width, 0, resumeScreen);
+    } else if (pressed == &part(kMore)) {
+        AppView::open();
+    } else if (pressed != nullptr) {
+        openApp(catalogue().huobaoList(), *pressed);
+    }
+}
+
+}  // namespace babbelwin

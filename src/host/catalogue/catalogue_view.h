@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "framework/views/base_view.h"
+#include "host/catalogue/app_manager.h"
+
+namespace babbelwin {
+
+// What the catalogue's screens share: they wait for their lists, fill one cell after another as the icons
+// arrive, and open the app after which a tapped cell is named.
+class CatalogueView : public QuibBaseView {
+protected:
+    static constexpr std::string_view kSpinnerName = "app_loading";
+    static constexpr std::string_view kFrame = "kuang";  // the part of a cell that holds the icon
+    static constexpr std::string_view kLabel = "name";
+    // How much of a name a label gets, in bytes. The longer is more than any label has room for.
+    static constexpr std::size_t kShortName = 18;
+    static constexpr std::size_t kLongName = 256;
+    // How soon a cell looks for its icon again.
+    static constexpr float kEagerRetry = 0.01F;
+    static constexpr float kPatientRetry = 0.1F;
+
+    static AppManager& catalogue() { return AppManager::getInstance(); }
+
+    // Calls `getHttp` now, and then every 0.1 s as the action of that tag, until it succeeds.
+    void pollCatalogue(int tag);
+    // Starts to fill the cells if their lists are loaded, and tells whether they were.
+    virtual bool getHttp() = 0;
+    // Calls `show` at once if the entry has its icon; otherwise asks for that until it is there.
+    void awaitIcon(const PromotedList& list, int index, float retrySeconds, std::function<void()> show);
+
+    // A random (suiji) pick without repeats: indices of the list, and -1 when all have been drawn.
+    void fillSuiJiList(const PromotedList& list);
+    int getSuiJiShu();
+
+    static Node& addCellSpinner(Node& parent);
+    // One pale spinner on the UI node, for screens that move it to the cell which waits.
+    Node& addRovingSpinner(const Node& firstCell);
+    static void moveOnto(Node& spinner, const Node& target);
+
+    static void hideAll(const Node& cells);
+    static void nameCell(Node& cell, Node& label, const APP_TYPE& app, std::size_t labelBytes = kLongName);
+    // Behind the frame, stretched to its box. `spare` counts the picture that many pixels larger.
+    static Node& addPicture(Node& frame, const APP_TYPE& app, float spare = 0);
+    // False if the list has no app of the cell's name.
+    static bool openApp(const PromotedList& list, const Node& cell);
+
+    void slideIn();
+    // Takes no more touches; after `wait` it slides to `x`, runs `callback` and goes.
+    void slideOut(float x, float wait = 0, std::function<void()> callback = {});
+    bool canTouch() const { return canTouch_; }
+
+private:
+    std::vector<int> suiJiList_;
+    bool canTouch_ = true;
+};
+
+}  // namespace babbelwin

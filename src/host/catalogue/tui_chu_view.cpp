@@ -1,0 +1,112 @@
+#include "host/catalogue/tui_chu_view.h"
+
+#include "framework/game.h"
+#include "host/catalogue/app_view.h"
+#include "host/sdk_manager.h"
+#include "host/wide_layout.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr int kPollTag = 1201;
+constexpr int kPriority = -10;
+constexpr int kMostApps = 3;
+
+constexpr std::string_view kCells = "gengduo";
+constexpr std::string_view kPlayButton = "wan";  // of a cell
+constexpr std::string_view kSpinners = "loading_node";
+constexpr std::string_view kClose = "close";
+constexpr std::string_view kQuit = "tuichu";
+constexpr std::string_view kMoreApps = "more_apps";
+
+}  // namespace
+
+void TuiChuView::onRun() {
+    addGrayLayer();
+    addUI(loadWideLayout("apps/tuichu_heng.csb", ALIGN_CENTER));
+    hideAll(part(kCells));
+    addSpinners();
+    pollCatalogue(kPollTag);
+    slideIn();
+}
+
+void TuiChuView::addSpinners() {
+    const Node& cells = part(kCells);
+    Node& spinners = getUINode()->add(create<Node>());
+    spinners.setName(kSpinners);
+    spinners.setPosition(cells.position());
+    spinners.setScale(cells.scaleX());
+    for (const Node* cell : cells.children()) {
+        Node& spinner = addCellSpinner(spinners);
+        spinner.setTag(cell->tag());
+        moveOnto(spinner, *cell);
+    }
+}
+
+std::optional<int> TuiChuView::touchPriority() const {
+    return kPriority;
+}
+
+void TuiChuView::onEnter() {
+    CatalogueView::onEnter();
+    setName(kExitDialogName);
+}
+
+void TuiChuView::onExit() {
+    setName("removed_tuichu_view");
+    CatalogueView::onExit();
+}
+
+bool TuiChuView::getHttp() {
+    if (!catalogue().tuichuList().loaded) return false;
+    fillSuiJiList(catalogue().tuichuList());
+    addIcon(0);
+    return true;
+}
+
+void TuiChuView::addIcon(int cellIndex) {
+    const std::vector<Node*> cells = part(kCells).children();
+    if (cellIndex >= std::ssize(cells) || cellIndex >= kMostApps) return;
+    const int index = getSuiJiShu();
+    if (index < 0) return;
+    const PromotedList& list = catalogue().tuichuList();
+    awaitIcon(list, index, kPatientRetry, [this, cell = Weak(cells[cellIndex]), &list, index, cellIndex] {
+        cell->setVisible(true);
+        nameCell(*cell, cell->part(kLabel), list.apps[index]);
+        addPicture(*cell, list.apps[index]);
+        part(kSpinners).findByTag(cell->tag())->remove();
+        addIcon(cellIndex + 1);
+    });
+}
+
+Node* TuiChuView::cellAt(Vec2 point) const {
+    for (Node* cell : part(kCells).children()) {
+        if (getIsClickNode(cell, point) || getIsClickNode(cell->find(kPlayButton), point)) return cell;
+    }
+    return nullptr;
+}
+
+bool TuiChuView::onTouchBegan(const Touch& touch) {
+    if (!canTouch()) return false;
+    setClickNode(cellAt(touch.location));
+    if (getClickNode() == nullptr) {
+        setClickNode(firstHit({&part(kClose), &part(kQuit), &part(kMoreApps)}, touch.location));
+    }
+    return true;
+}
+
+// The buttons are not told by their names, because an app may have any name.
+void TuiChuView::onTouchEnded(const Touch& /*touch*/) {
+    const Node* pressed = getClickNode();
+    if (pressed == &part(kClose)) {
+        slideOut(windowSize().width);
+    } else if (pressed == &part(kQuit)) {
+        QuibSDKManager::onExit();
+    } else if (pressed == &part(kMoreApps)) {
+        AppView::open();
+    } else if (pressed != nullptr) {
+        openApp(catalogue().tuichuList(), *pressed);
+    }
+}
+
+}  // namespace babbelwin
