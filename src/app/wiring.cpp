@@ -7,6 +7,7 @@
 #include "host/ping_fen.h"
 #include "host/privacy/policy_manager.h"
 #include "host/sdk_manager.h"
+#include "levels/level5/level5_view.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
 #include "screens/logo_view.h"
@@ -57,7 +58,10 @@ void wireLevels(Wiring& wiring) {
 
     wiring.scenes[SCENE_LEVEL4] = {};
 
-    wiring.scenes[SCENE_LEVEL5] = {};
+    wiring.scenes[SCENE_LEVEL5].view = make<Level5View>;
+    wiring.scenes[SCENE_LEVEL5].afterNext = [] {
+        if (auto* trip = QuibMainLayer::currentView<Level5View>()) trip->onDecodeNext();
+    };
 
     wiring.scenes[SCENE_LEVEL6] = {};
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "levels/common/save_face_view.h"
+
+namespace babbelwin::trip {
+
+// The children of the level's background.
+inline constexpr std::string_view kIndoors = "wupin";
+inline constexpr std::string_view kOutdoors = "kaiche";
+inline constexpr std::string_view kStudio = "zhaoxiang";  // taking photos
+
+inline constexpr std::string_view kDropSound = "tuodongchenggong.mp3";  // the drag has succeeded
+
+// What the four steps of the car trip have in common.
+class StepView : public SaveFaceView {
+public:
+    Node& car() const { return part("che"); }
+
+protected:
+    void addBackground(std::string_view shown);
+    // The usual play layout, with its timeline looping.
+    void addLiveLayout(std::string_view file);
+    // Shows one of the group's two children "xiaohai1" and "xiaohai2" (xiaohai: child), or both.
+    static void showBabies(const Node& group);
+    // Draws the chosen wheels, body and sticker.
+    void drawCar();
+    // The child's own car comes in from the left, with the babies on board.
+    void bringCarIn(std::function<void()> onArrival = {});
+};
+
+}  // namespace babbelwin::trip

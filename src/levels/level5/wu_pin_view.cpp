@@ -1,0 +1,131 @@
+#include "levels/level5/wu_pin_view.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/game.h"
+#include "levels/common/motions.h"
+
+namespace babbelwin {
+namespace {
+
+constexpr int kItemsToPack = 8;
+constexpr int kLastItem = 25;
+constexpr int kLastDrink = 4;
+constexpr int kTeddy = 11;
+constexpr int kNappy = 9;
+constexpr std::array kItemsOnlyForTwins{7, 10, 20, 24, 25};
+
+constexpr float kBoxAwayX = -1000;
+constexpr float kBoxEntranceWait = 1;
+constexpr float kWantedPulseScale = 1.2F;
+
+constexpr float kSquashSeconds = 0.1F;
+constexpr Vec2 kSquashWide{1.1F, 0.8F};
+constexpr Vec2 kSquashTall{0.9F, 1.1F};
+constexpr float kHopSeconds = 0.5F;
+constexpr float kHopHeight = 15;
+
+bool contains(const auto& items, int item) {
+    return std::ranges::find(items, item) != items.end();
+}
+
+std::string pictureOf(int item) {
+    return numbered("cg_5/cg_wupin/wupin", item, ".png");
+}
+
+Sprite& putInto(Node& place, int item) {
+    Sprite& picture = place.add(create<Sprite>(pictureOf(item)));
+    picture.setPosition(place.size().middle());
+    return picture;
+}
+
+}  // namespace
+
+std::vector<int> WuPinView::onRandWuPin() {
+    std::vector<int> items{dice().between(1, kLastDrink), kTeddy, kNappy};
+    while (items.size() < kItemsToPack) {
+        const int item = dice().between(1, kLastItem);
+        const bool isInCabinet = isTwins() || !contains(kItemsOnlyForTwins, item);
+        if (isInCabinet && !contains(items, item)) items.push_back(item);
+    }
+    return items;
+}
+
+void WuPinView::onRun() {
+    addBackground(trip::kIndoors);
+    addUI(QuibReaderManager::getNodeFromStudio(isTwins() ? "guizi2.csb" : "guizi1.csb", ALIGN_BOTTOM_CENTER,
+                                               SCALE_SMALL));
+    onInitWuPin();
+    wupinList_ = onRandWuPin();
+    addRandWuPin();
+    bringBoxIn();
+}
+
+void WuPinView::onInitWuPin() const {
+    dropZone().setOpacity(OPACITY_ARMED);
+}
+
+void WuPinView::bringBoxIn() {
+    slideIn(box(), kBoxAwayX, {}, kBoxEntranceWait);
+    after(kBoxEntranceWait, [this] { onPlayEffect("daojuchuxian.mp3"); });  // a prop appears
+}
+
+void WuPinView::addRandWuPin() {
+    notebookSlot().removeChildren();
+    putInto(notebookSlot(), wanted()).run(pulse(kWantedPulseScale));
+    notebookSlot().setTag(wanted());
+    isAsking_ = true;
+}
+
+bool WuPinView::onTouchBegan(const Touch& touch) {
+    Node* item = firstHit(part("guizi/wupin").childrenNamed("wupin"), touch.location);
+    if (item == nullptr) return false;
+    beginDrag(*item, touch);
+    return true;
+}
+
+void WuPinView::onTouchMoved(const Touch& touch) {
+    if (getDropNode() == nullptr || isDropTaken()) return;
+    if (accepts(*getDropNode(), touch.location)) pack();
+    onDropMove(touch);
+}
+
+// Packed or not, the item goes back on its shelf: the cabinet never empties.
+void WuPinView::onTouchEnded(const Touch& touch) {
+    if (getDropNode() != nullptr) onDropEnd(touch);
+}
+
+bool WuPinView::accepts(const Node& item, Vec2 point) const {
+    return isAsking_ && item.tag() == wanted() && getIsClickNode(dropZone(), point);
+}
+
+void WuPinView::pack() {
+    isAsking_ = false;
+    onPlayEffect(trip::kDropSound);
+    dropZone().setPicture(pictureOf(wanted()));
+    Node& place = nextPlace();
+    putInto(place, wanted());
+    const Vec2 home = place.position();
+    place.setPosition(dropZone().position());
+    place.run(sequence({squash(kSquashSeconds, kSquashWide, kSquashTall),
+                        jumpTo(kHopSeconds, home, kHopHeight), call([this] { onPacked(); })}));
+    getDropingView()->setVisible(false);
+}
+
+void WuPinView::onPacked() {
+    if (++wupinIndex_ == kItemsToPack) {
+        finish();
+        return;
+    }
+    QuibEffectManager::addFinishedPar(nextPlace());
+    addRandWuPin();
+}
+
+void WuPinView::finish() const {
+    notebookSlot().removeChildren();
+    box().run(moveTo(kSlideInSeconds, {kBoxAwayX, box().y()}));
+    buttons().onNextVisible(true);
+}
+
+}  // namespace babbelwin

@@ -1,0 +1,112 @@
+#include <set>
+
+#include "trip_fixture.h"
+
+namespace babbelwin::trip {
+namespace {
+
+class Driving : public TripTest<KaiCheView> {
+protected:
+    void start() {
+        pressStart(player);
+        ASSERT_TRUE(player.waitUntil([] { return view().isDriving(); }, 3));
+    }
+
+    const Node& awaitObstacle() {
+        player.waitUntil([] { return obstacleAhead(view()) != nullptr; }, 6);
+        return *obstacleAhead(view());
+    }
+
+    // Returns the obstacles that it met.
+    std::set<int> driveWell() {
+        std::set<int> met;
+        while (view().isDriving()) {
+            if (const Node* obstacle = obstacleAhead(view())) met.insert(obstacle->tag());
+            dodge(player);
+            player.step();
+        }
+        return met;
+    }
+
+    static int overlays() { return static_cast<int>(view().children().size()) - 2; }
+};
+
+TEST_F(Driving, ASlowDriverDodgesEveryObstacleAndArrivesAfterThirtySeconds) {
+    std::set<int> met;
+    for (int round = 0; round < 4; ++round) {
+        enter(/*twins=*/false);
+        start();
+        const double began = player.seconds();
+        met.merge(driveWell());
+        EXPECT_NEAR(player.seconds() - began, 30, 0.6);
+        EXPECT_TRUE(buttons().isNextVisible());
+        EXPECT_TRUE(game.sounds().loops().empty());
+    }
+    EXPECT_EQ(met.size(), 3U);
+    EXPECT_EQ(game.sounds().count("zhuangji.mp3"), 0);
+}
+
+TEST_F(Driving, TheCarKeepsToTheRoadAndNoHeightIsSafeFromEveryObstacle) {
+    player.press(view().car().windowPosition() - Vec2{100, 0});
+    player.moveTo({0, 0});
+    EXPECT_FLOAT_EQ(view().car().y(), 147.64F);
+    for (int y = 0; y <= 768; y += 8) {
+        player.moveOnce({0, static_cast<float>(y)});
+        const Rect car = view().car().box();
+        const auto meets = [&](int tag) { return car.contains({car.left(), view().obstacle(tag).y()}); };
+        EXPECT_TRUE(meets(1) || meets(2) || meets(3)) << y;
+    }
+    EXPECT_FLOAT_EQ(view().car().y(), 443.22F);
+}
+
+TEST_F(Driving, OneCrashGivesOneOverlayAndAFreshStart) {
+    const Vec2 roadStart = view().part("lu").position();
+    start();
+    const Node& obstacle = awaitObstacle();
+    player.press(view().car().windowPosition());
+    for (int move = 0; move < 300; ++move) {
+        player.moveOnce({view().car().x() + static_cast<float>(move % 2), obstacle.y()});
+    }
+    player.release();
+    player.wait(1);
+
+    EXPECT_EQ(overlays(), 1);
+    EXPECT_EQ(game.sounds().count("zhuangji.mp3"), 1);
+    EXPECT_EQ(game.sounds().count("gameover.mp3"), 1);
+    EXPECT_TRUE(game.sounds().loops().empty());
+    EXPECT_EQ(progress(view()), 0);
+    EXPECT_EQ(view().part("lu").position(), roadStart);
+
+    start();
+    player.wait(1);
+    EXPECT_NEAR(progress(view()), 3.3, 0.01);
+}
+
+TEST_F(Driving, TouchingTheCarOutsideADriveStartsNothing) {
+    player.tap(view().car());
+    player.wait(1);
+    EXPECT_EQ(progress(view()), 0);
+
+    // Held to the end, the car is let go among the parked obstacles.
+    start();
+    while (view().isDriving() && progress(view()) < 96) {
+        dodge(player);
+        player.step();
+    }
+    player.press(view().car().windowPosition());
+    player.wait(2);
+    player.moveTo({windowSize().width, view().obstacle(2).y()});
+    player.release();
+    player.wait(2);
+    EXPECT_EQ(overlays(), 0);
+    EXPECT_EQ(progress(view()), 100);
+}
+
+TEST_F(Driving, TheSecondBabyRidesOnlyWithTwins) {
+    EXPECT_FALSE(view().part("che/xiaohai2").isVisible());
+    enter(/*twins=*/true);
+    EXPECT_TRUE(view().part("che/xiaohai2").isVisible());
+}
+
+}  // namespace
+}  // namespace babbelwin::trip
