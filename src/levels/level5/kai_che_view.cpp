@@ -50,7 +50,8 @@ void KaiCheView::addJinDuTiao() {
 }
 
 void KaiCheView::onReadGoisTryAgain(bool go) {
-    readyGoNode_ = add(create<ReadyGo>(*this, ReadyGo::Options{.go = go, .onStart = [this] { startDrive(); }}));
+    readyGoNode_ =
+        add(create<ReadyGo>(*this, ReadyGo::Options{.go = go, .onStart = [this] { startDrive(); }}));
 }
 
 // --- The drive

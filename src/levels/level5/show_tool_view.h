@@ -15,7 +15,7 @@ protected:
 
 private:
     ShowView& studio() const;
-    Node& knob() const { return part("jujiao"); }     // focus
+    Node& knob() const { return part("jujiao"); }      // focus
     Node& shutter() const { return part("paizhao"); }  // take a photo
     Node& propButtons() const { return part("ui"); }
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "autoplay/routes/level5_moves.h"
 #include "autoplay/route.h"
+#include "autoplay/routes/level5_moves.h"
 #include "screens/print_screen_view.h"
 #include "support/temporary_folder.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/routes/level5_moves.h"
+#include "engine/render/texture.h"
 #include "levels/level5/level5_view.h"
 
 namespace babbelwin::trip {
