@@ -3,6 +3,7 @@
 # babbelwin_folder(<target> <folder> [<what it stands on>...])
 function(babbelwin_folder target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/jni/[^/]+$")  # those are for libbabbelwin.so alone
     if(NOT sources)
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${ARGN})

@@ -18,7 +18,8 @@ inline bool isOnTable(const Node& item) {
 inline bool stockOneThing(Player& player) {
     for (const Node* thing : room().part("guizi").children()) {
         for (const Node* place : room().part(kTableItems).children()) {
-            if (!thing->isVisible() || place->tag() != thing->tag() || place->opacity() != OPACITY_ARMED) continue;
+            if (!thing->isVisible() || place->tag() != thing->tag() || place->opacity() != OPACITY_ARMED)
+                continue;
             player.drag(*thing, *place);
             return true;
         }

@@ -1,0 +1,187 @@
+#include "host/catalogue/add_more_view.h"
+#include "host/catalogue/app_view.h"
+#include "host/catalogue/cai_ni_xi_huan_view.h"
+#include "host/catalogue/tui_chu_view.h"
+#include "host/sdk_manager.h"
+#include "host/stage.h"
+
+namespace babbelwin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> shownApps(const Node& cells) {
+    std::vector<std::string> names;
+    for (const Node* cell : cells.children()) {
+        if (cell->isShown()) names.push_back(cell->name());
+    }
+    return names;
+}
+
+auto opens(const std::string& name) {
+    return ElementsAre("onApp " + linkOf(name));
+}
+
+Vec2 pageCloseButton(const Node& page) {
+    return middleOf(page.children().back()->part("close"));
+}
+
+// These tests begin on a screen that stays.
+class CatalogueScreens : public testing::Test {
+protected:
+    CatalogueScreens() { stage.enter(SCENE_MAP); }
+
+    Node& openPage(double seconds) {
+        AppView::open();
+        stage.serveIcons(seconds);
+        return *findInScene<AppView>();
+    }
+
+    Node& openDialog() {
+        stage.pressBack();
+        stage.serveIcons(1);
+        return *findInScene<TuiChuView>();
+    }
+
+    Node& openTeaser() {
+        stage.enter(SCENE_HOME);
+        stage.serveIcons(2.2);
+        return *findInScene<AddMoreView>();
+    }
+
+    Stage stage;
+};
+
+TEST_F(CatalogueScreens, ThePageWaitsForItsListsAndThenForEachIcon) {
+    const Node& page = openPage(1);
+    stage.answerList(5, someNames(13));
+    stage.wait(0.2);
+    EXPECT_TRUE(page.hasAction(1200));
+    stage.answerList(2, {"first", "slow", "last"});
+    stage.wait(0.2);
+    EXPECT_FALSE(page.hasAction(1200));
+
+    stage.requests().answer("icons.test/first", iconBytes());
+    stage.wait(2);
+    const Node& strip = page.part("gundong/xin");
+    EXPECT_THAT(shownApps(strip), ElementsAre("first"));
+    EXPECT_EQ(stage.countRequests("icons.test/slow"), 1);
+    EXPECT_TRUE(strip.part("slow/kuang").isUnder(page.part("app_loading").windowPosition()));
+
+    stage.serveIcons(3);
+    const std::vector<Node*> rows = page.part("gundong/gengduo").children();
+    ASSERT_THAT(rows, SizeIs(3));
+    EXPECT_THAT(shownApps(rows[2]->part("gengduo")), ElementsAre("app12"));
+    EXPECT_FALSE(page.part("app_loading").isVisible());
+    const auto& badges = AppManager::getInstance().Bottom_New();
+    for (int i = 0; i < 13; ++i) {
+        const Node& cell = rows[i / 6]->part(numbered("gengduo/app", i));
+        EXPECT_EQ(cell.children().size() == 3, std::ranges::count(badges, i) > 0) << i;
+    }
+}
+
+TEST_F(CatalogueScreens, AFingerThatTravelsMoreThanTwentyOpensNothingOnThePage) {
+    stage.answerLists({"a"}, {"b"}, {"c"});
+    const Vec2 cell = middleOf(openPage(1.5).part("gundong/xin/b"));
+    const Vec2 start{std::round(cell.x), std::round(cell.y)};
+    stage.drag(start, start + Vec2{0, 21});
+    stage.drag(start, start - Vec2{21, 0});
+    EXPECT_EQ(stage.hostCalls().count("onApp"), 0);
+    stage.drag(start, start + Vec2{20, -20});
+    EXPECT_EQ(stage.hostCalls().count("onApp"), 1);
+}
+
+TEST_F(CatalogueScreens, OnlyTheFirstPageOfARunFillsSlowly) {
+    stage.answerLists({"a"}, {"b", "c"}, {"d"});
+    stage.serveIcons(1);
+    const Weak<Node> first = openPage(0.4);
+    EXPECT_THAT(shownApps(first->part("gundong/xin")), IsEmpty());
+    stage.wait(0.2);
+    stage.tap(pageCloseButton(*first));
+    stage.wait(0.85);
+    EXPECT_FALSE(first);
+
+    const Node& strip = openPage(0).part("gundong/xin");
+    EXPECT_THAT(shownApps(strip), ElementsAre("b", "c"));
+    EXPECT_EQ(strip.part("c/name").opacity(), kOpaque);
+}
+
+TEST_F(CatalogueScreens, TheDialogTakesTouchesBeforeAnOlderPageAndAfterItsOwn) {
+    const Weak<Node> older = openPage(1);
+    const Weak<Node> dialog = openDialog();
+    const Vec2 quit = middleOf(dialog->part("tuichu"));
+    EXPECT_THAT(stage.callsFromTap(quit), ElementsAre("onExit"));
+
+    stage.tap(middleOf(dialog->part("more_apps")));
+    stage.wait(0.6);
+    stage.pressBack();
+    EXPECT_THAT(stage.callsFromTap(quit), IsEmpty());
+    stage.tap(pageCloseButton(*findInScene<AppView>()));
+    stage.wait(1);
+    stage.drag(middleOf(dialog->part("close")), quit);
+    stage.wait(0.6);
+    EXPECT_FALSE(findInScene<TuiChuView>());
+    EXPECT_EQ(findInScene<AppView>(), older.get());
+}
+
+TEST_F(CatalogueScreens, AnAppNamedLikeAButtonIsOnlyAnApp) {
+    stage.answerList(1, {"close", "tuichu"});
+    const Weak<Node> dialog = openDialog();
+    EXPECT_THAT(shownApps(dialog->part("gengduo")), UnorderedElementsAre("close", "tuichu"));
+    EXPECT_THAT(dialog->part("loading_node").children(), SizeIs(1));
+    EXPECT_THAT(stage.callsFromTap(middleOf(dialog->part("gengduo/close"))), opens("close"));
+    EXPECT_THAT(stage.callsFromTap(dialog->part("gengduo/tuichu/wan").windowBox().origin + Vec2{60, 8}),
+                opens("tuichu"));
+    EXPECT_THAT(stage.callsFromTap(middleOf(dialog->part("tuichu"))), ElementsAre("onExit"));
+    stage.wait(1);
+    EXPECT_TRUE(dialog);
+}
+
+TEST_F(CatalogueScreens, YouMayLikeHoldsTheScreenUntilItHasSlidAway) {
+    const std::string longName = "A熊猫宝宝的快乐";
+    stage.answerList(5, {longName, "btn_close"});
+    int ticks = 0;
+    allNodes(*currentView()).back()->startTick("count", 0.1F, [&ticks] { ++ticks; });
+    const Node& popup = QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
+    stage.serveIcons(1);
+
+    const Node& cells = popup.part("bg/kuang_root");
+    EXPECT_THAT(shownApps(cells), UnorderedElementsAre(longName, "btn_close"));
+    EXPECT_EQ(cells.part<Text>(longName + "/name").text(), "A熊猫宝宝的");
+    for (const std::string& name : shownApps(cells)) {
+        EXPECT_THAT(stage.callsFromTap(middleOf(cells.part(name))), opens(name));
+    }
+    stage.tap(middleOf(popup.part("bg/btn_close")));
+    stage.wait(0.45);
+    EXPECT_EQ(ticks, 0);
+    stage.wait(0.3);
+    EXPECT_GT(ticks, 0);
+    EXPECT_FALSE(findInScene<CaiNiXiHuanView>());
+}
+
+TEST_F(CatalogueScreens, TheTeaserDoesWithoutANewApp) {
+    reportInstalledApps("installed");
+    stage.answerLists({"a"}, {"installed"}, {"b", "c"});
+    const Node& cells = openTeaser().part("root");
+    EXPECT_FALSE(cells.children().front()->isVisible());
+    EXPECT_THAT(shownApps(cells), UnorderedElementsAre("b", "c"));
+    EXPECT_TRUE(cells.part("b").hasActions()) << "it does not wiggle";
+}
+
+TEST_F(CatalogueScreens, TheTeaserTakesTapsWithinACircleAndOnTheName) {
+    stage.answerLists({"a"}, {"new"}, {"b"});
+    const Node& teaser = openTeaser();
+    const Node& cell = teaser.part("root/new");
+    const auto beside = [&cell](float x) { return cell.parent()->toWindow(cell.position() + Vec2{x, 0}); };
+    EXPECT_THAT(stage.callsFromTap(beside(74)), opens("new"));
+    EXPECT_THAT(stage.callsFromTap(beside(76)), IsEmpty());
+    EXPECT_THAT(stage.callsFromTap(middleOf(*teaser.part("name_root").findByTag(cell.tag()))), opens("new"));
+    EXPECT_FALSE(cell.hasActions()) << "it wiggles with a cell to fill";
+    EXPECT_FALSE(findInScene<AppView>());
+}
+
+}  // namespace
+}  // namespace babbelwin

@@ -1,0 +1,123 @@
+package org.vantix.lib;
+
+import com.sun.net.httpserver.HttpServer;
+import java.io.IOException;
+import java.net.InetAddress;
+import java.net.InetSocketAddress;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.function.BooleanSupplier;
+
+/** A host with a server of its own. It plays by touches in a window of 1024 x 768. */
+final class TestHost {
+    static final int WIDTH = 1024, HEIGHT = 768;
+
+    enum Place {
+        DISAGREE(352, 206), AGREE(672, 206),
+        TITLE_COMMON(966, 58), TITLE_MORE(84, 72), TITLE_START(512, 380), TEASER_NEW_APP(207, 728),
+        DIALOG_FIRST_APP(286, 436), DIALOG_SECOND_APP(512, 436), DIALOG_QUIT(352, 196), DIALOG_CLOSE(880, 632),
+        GEAR(54, 714), MENU_PHOTO(54, 518), MENU_COMMON(54, 420), PHOTO_SAVE(602, 78), PHOTO_MAIL(422, 78);
+
+        final float x, y;
+
+        Place(float x, float y) {
+            this.x = x;
+            this.y = y;
+        }
+    }
+
+    /** Beyond the BMP, and then a byte that is no UTF-8. */
+    static final String ODD_LINK = "https://example.org/\uD83D\uDE00\uFFFD?id=odd";
+    private static final String ODD_LINK_BYTES = "https://example.org/\u00F0\u009F\u0098\u0080\u00FF?id=odd";
+    static final String PLAIN_LINK = "https://example.org/?id=plain";
+
+    /** What the helper has been called with. */
+    static final List<String> calls = new ArrayList<>();
+
+    interface Script {
+        void play() throws Exception;
+    }
+
+    /** Launches a first start, plays the script, and ends the process with the verdict. */
+    static void run(String assets, Script script) {
+        try {
+            System.loadLibrary("babbelwin");
+            // An app that is installed is not promoted, whatever its name.
+            Thread reporter = new Thread(() -> {
+                APPListManager.setAppList(null);
+                APPListManager.setAppList("one,,installed.\uD83D\uDE00,");
+            });
+            reporter.start();
+            reporter.join();
+            VantixEngine.start(serve(Path.of(assets, "sample", "1.png")));
+            VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+            waitSeconds(0.6);
+            script.play();
+            System.exit(0);
+        } catch (Throwable failure) {
+            failure.printStackTrace();
+            System.exit(1);
+        }
+    }
+
+    private static String serve(Path icon) throws IOException {
+        HttpServer server = HttpServer.create(new InetSocketAddress(InetAddress.getByName("127.0.0.1"), 0), 0);
+        String url = "http://127.0.0.1:" + server.getAddress().getPort();
+        server.createContext("/", exchange -> {
+            String request = exchange.getRequestURI().toString();
+            String apps = request.endsWith("type=2")
+                    ? app(url, "plain", PLAIN_LINK, 0)
+                    : app(url, "mine", "?id=installed.\\ud83d\\ude00", 0) + "," + app(url, "odd", ODD_LINK_BYTES, 1);
+            byte[] body = request.equals("/icon")
+                    ? Files.readAllBytes(icon)
+                    : ("{\"data\":{\"apps\":[" + apps + "]}}").getBytes(StandardCharsets.ISO_8859_1);
+            exchange.sendResponseHeaders(200, body.length);
+            exchange.getResponseBody().write(body);
+            exchange.close();
+        });
+        server.start();
+        return url;
+    }
+
+    private static String app(String url, String name, String link, int recommended) {
+        return "{\"app_name\":\"%s\",\"app_link\":\"%s\",\"app_image\":\"%s/icon\",\"is_recommend\":%d}"
+                .formatted(name, link, url, recommended);
+    }
+
+    static void waitSeconds(double seconds) {
+        for (int step = 0; step < seconds * 60; ++step) VantixEngine.step();
+    }
+
+    /** The game hears of it in its next step. */
+    static void queueTap(Place place) {
+        VantixEngine.touch(VantixEngine.BEGAN, 0, place.x, place.y);
+        VantixEngine.touch(VantixEngine.ENDED, 0, place.x, place.y);
+    }
+
+    static void tap(Place place, double thenWaitSeconds) {
+        queueTap(place);
+        VantixEngine.step();
+        waitSeconds(thenWaitSeconds);
+    }
+
+    /** For an app whose icon may still be on its way. */
+    static void tapUntil(Place place, BooleanSupplier done) throws InterruptedException {
+        for (int attempt = 0; attempt < 1000 && !done.getAsBoolean(); ++attempt) {
+            Thread.sleep(20);
+            tap(place, 0.1);
+        }
+    }
+
+    /** The calls since the last look. */
+    static void expectCalls(String... expected) {
+        require(calls.equals(List.of(expected)), "expected " + List.of(expected) + ", got " + calls);
+        calls.clear();
+    }
+
+    static void require(boolean condition, String otherwise) {
+        if (!condition) throw new AssertionError(otherwise);
+    }
+}

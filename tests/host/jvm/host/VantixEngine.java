@@ -1,0 +1,18 @@
+package org.vantix.lib;
+
+/** How a host runs the game. Call it on one thread. What stops the game is an IllegalStateException. */
+final class VantixEngine {
+    static final int BEGAN = 0, MOVED = 1, ENDED = 2, CANCELLED = 3;
+
+    /** The start hook. The server is an http or https URL without a closing slash. */
+    static native void start(String server);
+    static native void launch(String assetsFolder, String storeFile, int width, int height);
+    /** 1/60 s. */
+    static native void step();
+    /** Red, green, blue and alpha, top row first. */
+    static native byte[] draw();
+    /** The origin is bottom left. */
+    static native void touch(int phase, int finger, float x, float y);
+    static native void releaseBackKey();
+    static native void setInBackground(boolean inBackground);
+}

@@ -1,0 +1,101 @@
+// Consent, the policy and the rating prompt.
+#include "host/ping_fen.h"
+#include "host/privacy/policy_manager.h"
+#include "host/privacy/policy_views.h"
+#include "host/privacy/yin_si_view.h"
+#include "host/sdk_manager.h"
+#include "host/stage.h"
+
+namespace babbelwin {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+std::string policyReply(const std::string& html) {
+    return R"({"data":{"p_content":")" + html + R"("}})";
+}
+
+TEST(Consent, IsAskedAtEveryStartUntilItIsGiven) {
+    const BenchOptions device;
+    {
+        Stage first(device, Game::Parent::New);
+        EXPECT_THAT(first.requests().sent(),
+                    ElementsAre(Field(&HttpRequest::url, "http://server.test/port/api/appList?type=2"),
+                                Field(&HttpRequest::url, "http://server.test/port/api/appList?type=5"),
+                                Field(&HttpRequest::url, "http://server.test/port/api/appList?type=1")));
+        EXPECT_FALSE(buttons().isVisible());
+        first.wait(0.3);
+        first.tap(middleOf(currentView()->part("di/agree")));  // it is still popping in
+        first.wait(0.3);
+        EXPECT_THAT(first.callsFromTap(middleOf(currentView()->part("di/disagree"))), ElementsAre("onExit"));
+    }
+    {
+        Stage second(device, Game::Parent::New);
+        ASSERT_TRUE(findInScene<YinSiView>());
+        second.wait(0.6);
+        const Vec2 agree = middleOf(currentView()->part("di/agree"));
+        second.tap(agree);
+        second.tap(agree);
+        second.wait(0.4);
+        EXPECT_EQ(screens().getCurrentScene(), SCENE_LOGO);
+        EXPECT_EQ(second.hostCalls().count("onAllInit"), 1);
+    }
+    const Stage third(device, Game::Parent::New);
+    EXPECT_EQ(screens().getCurrentScene(), SCENE_LOGO);
+}
+
+TEST(Policy, IsAskedForTwiceASecondUntilAUsableTextComes) {
+    Stage stage({.size = {2340, 1080}, .safeInset = 80.6F}, Game::Parent::New);
+    QuibSDKManager::onYinSiZhengCe();
+    const Node& popup = *findInScene<YinSiZhengCeKuangView>();
+    stage.wait(1.2);
+    EXPECT_EQ(stage.countRequests("/port/api/protocal?p_type=1"), 3);
+
+    stage.requests().answer("protocal", "{}");
+    stage.requests().answer("protocal", policyReply("<p> </p>"));
+    stage.wait(0.5);
+    EXPECT_TRUE(popup.find("video_loading"));
+
+    stage.requests().answer("protocal", policyReply("<p>Good</p>"));
+    stage.requests().answer("protocal", "garbage that must not replace it");
+    stage.wait(3);
+    EXPECT_FALSE(popup.find("video_loading"));
+    EXPECT_EQ(popup.part<Text>("info").text(), "Good\n");
+    EXPECT_EQ(stage.countRequests("protocal"), 4);
+    EXPECT_EQ(popup.children().at(1)->part("close").windowBox().left(), 80);
+}
+
+TEST(Policy, IsFetchedWithTheFirstTitleScreenOnly) {
+    Stage stage;
+    stage.enter(SCENE_HOME);
+    stage.enter(SCENE_HOME);
+    EXPECT_EQ(stage.countRequests("protocal"), 1);
+}
+
+TEST(Rating, IsAskedOnEveryThirdMapUntilItIsConfirmed) {
+    Stage stage({}, Game::Parent::New);
+    const auto promptOnThirdEntry = [&stage] {
+        for (int entry = 1; entry <= 3; ++entry) {
+            EXPECT_FALSE(findInScene<PingFenView>());
+            stage.enter(SCENE_MAP);
+        }
+        return findInScene<PingFenView>();
+    };
+    for (const char* refusal : {"bg/quxiao", "bg/close"}) {
+        const Node* prompt = promptOnThirdEntry();
+        ASSERT_TRUE(prompt);
+        stage.tap(middleOf(buttons().button("set_on")));
+        EXPECT_THAT(stage.callsFromTap(middleOf(prompt->part(refusal))), IsEmpty());
+        stage.wait(0.6);
+        EXPECT_FALSE(buttons().isMenuOpen());
+    }
+    EXPECT_THAT(stage.callsFromTap(middleOf(promptOnThirdEntry()->part("bg/queren"))),
+                ElementsAre("onCommon"));
+    stage.wait(0.6);
+    EXPECT_FALSE(promptOnThirdEntry());
+}
+
+}  // namespace
+}  // namespace babbelwin
