@@ -20,8 +20,6 @@ constexpr double kBlinkSeconds = 0.2;
 constexpr double kHostSeconds = 0.6;
 constexpr float kNearTheFinish = 93;
 constexpr float kZoomTravel = 300;
-// A toddler at the wheel would never get there, so after some crashes it has to sit on its hands.
-constexpr int kCrashesLeftToTheToddler = 4;
 
 class Trip {
 public:
@@ -116,12 +114,8 @@ private:
             }
         } else if (crashes_ == 0) {
             crash(road);
-        } else if (crashes_ <= kCrashesLeftToTheToddler) {
-            driveOn(road);
         } else {
-            player_.releaseAll();
-            playUntil(
-                player_, "the finish", [&] { return !road.isDriving(); }, [&] { driveOn(road); });
+            driveOn(road);
         }
     }
 
