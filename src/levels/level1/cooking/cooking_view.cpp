@@ -1,5 +1,6 @@
 #include "levels/level1/cooking/cooking_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/game.h"
@@ -47,6 +48,32 @@ void CookingView::onToolReleased(Node& tool, const Touch& touch) {
     }
     finishDrag();
     onToolPlaced(tool);
+}
+
+bool CookingView::isOn(std::string_view path, const Touch& touch) const {
+    return getIsClickNode(part(path), touch.location);
+}
+
+void CookingView::arm(std::initializer_list<std::string_view> paths) const {
+    for (const std::string_view path : paths) part(path).setOpacity(OPACITY_ARMED);
+}
+
+void CookingView::armChildren(const Node& group, std::initializer_list<std::string_view> exceptNames) {
+    for (Node* child : group.children()) {
+        if (std::ranges::count(exceptNames, child->name()) == 0) child->setOpacity(OPACITY_ARMED);
+    }
+}
+
+Vec2 CookingView::park(std::string_view path, float x) const {
+    const Vec2 home = part(path).position();
+    part(path).setX(x);
+    return home;
+}
+
+bool CookingView::pickUp(std::string_view path, const Touch& touch, std::string_view picture) {
+    if (!isOn(path, touch)) return false;
+    beginDrag(part(path), touch, picture);
+    return true;
 }
 
 bool CookingView::isFreeTarget(const Node& target, Vec2 point) {

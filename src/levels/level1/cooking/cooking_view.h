@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "framework/views/drop_view.h"
@@ -28,8 +29,21 @@ protected:
     virtual void onToolReleased(Node& tool, const Touch& touch);
     virtual void onToolPlaced(Node& /*tool*/) {}
 
+    // --- Parts, by their paths
+
+    bool isOn(std::string_view path, const Touch& touch) const;
+    bool isPart(const Node& node, std::string_view path) const { return &node == &part(path); }
+    bool isArmed(std::string_view path) const { return part(path).opacity() == OPACITY_ARMED; }
+    bool isDone(std::string_view path) const { return part(path).opacity() == OPACITY_DONE; }
+    void arm(std::initializer_list<std::string_view> paths) const;
+    static void armChildren(const Node& group, std::initializer_list<std::string_view> exceptNames = {});
+
     // --- Tools
 
+    // Puts a tool aside at `x`, and returns the place that it had.
+    Vec2 park(std::string_view path, float x) const;
+    // Starts dragging a tool if the touch is on it. Without a picture the copy has the tool's own.
+    bool pickUp(std::string_view path, const Touch& touch, std::string_view picture = {});
     // Whether the point is on a target that still waits to be filled.
     static bool isFreeTarget(const Node& target, Vec2 point);
     // The target takes the dragged tool: the hint and the copy go. An empty sound is none.
@@ -56,6 +70,9 @@ protected:
 
     static constexpr std::string_view kDropSound = "tuodongchenggong.mp3";  // the drag succeeded
     static constexpr std::string_view kToolSound = "daojuchuxian.mp3";      // a tool appears
+    static constexpr std::string_view kLidSound = "anniuA.mp3";             // anniu: button
+    static constexpr std::string_view kStream = "lizhi";                    // what falls from a pouring tool
+    static constexpr float kFarOffStage = 1600;
     static constexpr float kToolSeconds = 0.5F;                             // an entrance or an exit
 
     void onRun() final;
