@@ -7,6 +7,7 @@
 #include "host/ping_fen.h"
 #include "host/privacy/policy_manager.h"
 #include "host/sdk_manager.h"
+#include "levels/level1/level1_view.h"
 #include "levels/level5/level5_view.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
@@ -50,7 +51,7 @@ void wireScreens(Wiring& wiring) {
 }
 
 void wireLevels(Wiring& wiring) {
-    wiring.scenes[SCENE_LEVEL1] = {};
+    wiring.scenes[SCENE_LEVEL1] = {.view = make<Level1View>};
 
     wiring.scenes[SCENE_LEVEL2] = {};
 

@@ -88,7 +88,8 @@ Vec2 Cook::reachFor(const Node& node, Vec2 toolEnd) const {
 bool Cook::makeToast() {
     if (drag("mianbao2", "kaoxiang/mianbao2", "toast-slices")) return true;
     if (drag("mianbao1", "kaoxiang/mianbao1", "toast-second-slice")) return true;
-    if (isArmed("kaoxiang/kaiguan")) return tap("kaoxiang/kaiguan", "toast-switch") && watch("toast-toasting");
+    if (isArmed("kaoxiang/kaiguan"))
+        return tap("kaoxiang/kaiguan", "toast-switch") && watch("toast-toasting");
     for (const std::string_view toast : {"kaoxiang/mianbao1_", "kaoxiang/mianbao2_"}) {
         if (isDone(toast) && drag(toast, "shu/mianbao_shu1", "toast-toasted")) return true;
     }
@@ -111,13 +112,15 @@ bool Cook::makeOatmeal() {
     if (isDone("niunaihe_") && part("niunaihe_/lizhi").isVisible()) return watch("oatmeal-milk-pour");
     if (isDone("jiaobanji_")) return tap("jiaobanji_", "oatmeal-switch") && watch("oatmeal-blending");
     if (isDone("zhou")) return watch("oatmeal-done");
-    return drag("maipian", "maipianwan_", "oatmeal-flakes") || drag("niunaihe", "niunaihe_", "oatmeal-milk") ||
+    return drag("maipian", "maipianwan_", "oatmeal-flakes") ||
+           drag("niunaihe", "niunaihe_", "oatmeal-milk") ||
            drag("jiaobanji", "jiaobanji_", "oatmeal-blender");
 }
 
 bool Cook::makeJuice() {
     if (!isArmed("fangru/guozhi") || !part("zhazhiji").isVisible()) return false;
-    if (isMarked("zhazhiji/kaiguan")) return tap("zhazhiji/kaiguan", "juice-switch") && watch("juice-running");
+    if (isMarked("zhazhiji/kaiguan"))
+        return tap("zhazhiji/kaiguan", "juice-switch") && watch("juice-running");
     if (isMarked("zhazhiji/gaizi_kai")) return watch("juice-full") && tap("zhazhiji/gaizi_kai", "juice-full");
     if (!part("zhazhiji/gaizi_guan").isVisible()) return pickFruit();
     return hasHint(kClickHeadName) && tap("zhazhiji/gaizi_guan", "juice-lid");
@@ -148,12 +151,12 @@ bool Cook::peel() {
     for (const int number : {1, 2, 3}) {
         const Node& strip = part(numbered("xiaotudou/xiaopi", number));
         if (!isWithinReach(strip)) continue;
-        return drag(part("guapidao"), middleOf(strip), "mash-peeler", [&] { player_.shot("mash-peeling"); }) &&
+        return drag(part("guapidao"), middleOf(strip), "mash-peeler",
+                    [&] { player_.shot("mash-peeling"); }) &&
                watch("mash-peeled", kKnifeComesSeconds / 2);
     }
     // A release that came too early leaves the peeler waiting for another.
-    return tap("guapidao", "mash-peeled") &&
-           watch("mash-peeled", kKnifeComesSeconds);
+    return tap("guapidao", "mash-peeled") && watch("mash-peeled", kKnifeComesSeconds);
 }
 
 bool Cook::cut() {
@@ -184,8 +187,10 @@ bool Cook::bake() {
     using namespace cake;
     if (isDone(kCakePlace)) return watch("cake-done", kAtWorkSeconds / 2);
     if (part(kOven).scale() < 1) return false;
-    if (isArmed(kShelf)) return isDone(kDoor) ? tap(kDoor, "cake-oven") : drag(kMould, kShelf, "cake-oven-open");
-    if (isDone(kSponge)) return isDone(kDoor) ? tap(kDoor, "cake-baked") : drag(kCakeGrip, kMould, "cake-out");
+    if (isArmed(kShelf))
+        return isDone(kDoor) ? tap(kDoor, "cake-oven") : drag(kMould, kShelf, "cake-oven-open");
+    if (isDone(kSponge))
+        return isDone(kDoor) ? tap(kDoor, "cake-baked") : drag(kCakeGrip, kMould, "cake-out");
     if (isArmed(kDoor)) return tap(kDoor, "cake-mould-in");
     return !isMarked(kKnob) && tap(kKnob, "cake-knob") && watch("cake-baking", 2 * kAtWorkSeconds);
 }
@@ -194,8 +199,8 @@ bool Cook::bake() {
 
 bool cookingMove(Player& player) {
     // In the order of FOOD_TYPE.
-    static constexpr std::array kRecipes{&Cook::makeOatmeal, &Cook::makeToast, &Cook::makeJuice, &Cook::makeCake,
-                                         &Cook::makeMash};
+    static constexpr std::array kRecipes{&Cook::makeOatmeal, &Cook::makeToast, &Cook::makeJuice,
+                                         &Cook::makeCake, &Cook::makeMash};
     auto* game = findInScene<CookingView>();
     if (game == nullptr) return false;
     Cook cook(player, *game);

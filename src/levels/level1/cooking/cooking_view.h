@@ -73,7 +73,7 @@ protected:
     static constexpr std::string_view kLidSound = "anniuA.mp3";             // anniu: button
     static constexpr std::string_view kStream = "lizhi";                    // what falls from a pouring tool
     static constexpr float kFarOffStage = 1600;
-    static constexpr float kToolSeconds = 0.5F;                             // an entrance or an exit
+    static constexpr float kToolSeconds = 0.5F;  // an entrance or an exit
 
     void onRun() final;
     void onTouchMoved(const Touch& touch) final;

@@ -59,10 +59,13 @@ void JiDanGaoView::crackEgg() {
     effects().removeClickHead();
     onPlayEffect(kCrackSound);
     part(kEggInBowl).setVisible(false);
-    for (const std::string_view name : {kLeftShell, kRightShell, kEggWhite}) part(name).setOpacity(OPACITY_DONE);
-    part(kEggWhite).run(sequence({moveBy(kWhiteFallSeconds, kEggFall), fadeTo(kWhiteFadeSeconds, OPACITY_ARMED)}));
+    for (const std::string_view name : {kLeftShell, kRightShell, kEggWhite})
+        part(name).setOpacity(OPACITY_DONE);
+    part(kEggWhite).run(
+        sequence({moveBy(kWhiteFallSeconds, kEggFall), fadeTo(kWhiteFadeSeconds, OPACITY_ARMED)}));
     part(kFallingYolk)
-        .run(sequence({delay(kYolkWaitSeconds), moveBy(kYolkFallSeconds, kEggFall), call([this] { onYolkLanded(); })}));
+        .run(sequence(
+            {delay(kYolkWaitSeconds), moveBy(kYolkFallSeconds, kEggFall), call([this] { onYolkLanded(); })}));
 }
 
 void JiDanGaoView::onYolkLanded() {
@@ -77,8 +80,9 @@ void JiDanGaoView::onYolkLanded() {
 
 void JiDanGaoView::shakeSalt() {
     Node& shaker = part(kShakerOverBowl);
-    const Action shake = sequence({moveTo(kShakeSeconds, shaker.position() - kShake), call([this] { sprinkle(); }),
-                                   moveTo(kShakeSeconds, shaker.position() + kShake)});
+    const Action shake =
+        sequence({moveTo(kShakeSeconds, shaker.position() - kShake), call([this] { sprinkle(); }),
+                  moveTo(kShakeSeconds, shaker.position() + kShake)});
     shaker.run(sequence({repeat(kShakes, shake), call([this] { onSalted(); })}));
 }
 

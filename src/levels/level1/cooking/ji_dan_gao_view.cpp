@@ -1,4 +1,5 @@
-// The sponge cake's set-up and touches. What they start is in ji_dan_gao_batter.cpp and ji_dan_gao_baking.cpp.
+// The sponge cake's set-up and touches. What they start is in ji_dan_gao_batter.cpp and
+// ji_dan_gao_baking.cpp.
 #include "levels/level1/cooking/ji_dan_gao_view.h"
 
 #include <array>

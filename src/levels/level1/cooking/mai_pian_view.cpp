@@ -87,8 +87,9 @@ void MaiPianView::startPouring(const Pour& pour) {
     acceptDrop(part(pour.pouring));
     part(pour.pouring).part(kStream).setVisible(true);
     sound().onPlayLoopEffect(pour.loop);
-    part(pour.content)
-        .run(sequence({fadeTo(pour.seconds, OPACITY_DONE), call([this, pour] { onPoured(pour); })}));
+    part(pour.content).run(sequence({fadeTo(pour.seconds, OPACITY_DONE), call([this, pour] {
+                                         onPoured(pour);
+                                     })}));
 }
 
 void MaiPianView::onPoured(const Pour& pour) {
@@ -115,8 +116,9 @@ void MaiPianView::onBlended() {
     sound().onStopLoopEffect(kBlendingLoop);
     Node& blender = part(kBlenderInBowl);
     blender.setVisible(true);
-    blender.run(sequence({delay(kBlenderLingerSeconds), slideOut(blender, kFarOffStage),
-                          call([this] { playRecipeDone(); }), delay(kAdmireSeconds), call([this] { onEnd(); })}));
+    blender.run(
+        sequence({delay(kBlenderLingerSeconds), slideOut(blender, kFarOffStage),
+                  call([this] { playRecipeDone(); }), delay(kAdmireSeconds), call([this] { onEnd(); })}));
 }
 
 }  // namespace babbelwin

@@ -118,7 +118,8 @@ void TuDouNiView::onToolPlaced(Node& tool) {
 
 void TuDouNiView::peel(const Touch& touch) {
     for (Node* strip : part(kPotato).children()) {
-        if (!canXiaoPi_ || !strip->name().starts_with(kPeel) || !getIsClickNode(strip, touch.location)) continue;
+        if (!canXiaoPi_ || !strip->name().starts_with(kPeel) || !getIsClickNode(strip, touch.location))
+            continue;
         canXiaoPi_ = false;
         onPlayEffect(kPeelSound);
         strip->run(sequence({moveBy(kPeelFallSeconds, kPeelFall), fadeTo(kPeelFadeSeconds, OPACITY_ARMED),
