@@ -8,6 +8,7 @@
 #include "host/privacy/policy_manager.h"
 #include "host/sdk_manager.h"
 #include "levels/level1/level1_view.h"
+#include "levels/level4/level4_view.h"
 #include "levels/level5/level5_view.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
@@ -57,7 +58,10 @@ void wireLevels(Wiring& wiring) {
 
     wiring.scenes[SCENE_LEVEL3] = {};
 
-    wiring.scenes[SCENE_LEVEL4] = {};
+    wiring.scenes[SCENE_LEVEL4].view = make<Level4View>;
+    wiring.scenes[SCENE_LEVEL4].onNext = [] {
+        if (Level4View* view = Level4View::Level4ViewInstance.get()) view->bringBothTwinsForward();
+    };
 
     wiring.scenes[SCENE_LEVEL5].view = make<Level5View>;
     wiring.scenes[SCENE_LEVEL5].afterNext = [] {

@@ -1,11 +1,12 @@
 #include "levels/common/progress_group.h"
 
+#include <utility>
+
 #include "framework/game.h"
 
 namespace babbelwin {
 namespace {
 
-constexpr std::string_view kBar = "jindutiao";
 constexpr Vec2 kSmileShift{-100, 0};
 constexpr float kSmileShiftSeconds = 0.5F;
 constexpr float kSmilePulseScale = 1.5F;
@@ -13,29 +14,33 @@ constexpr float kHaloTurnSeconds = 1;
 
 }  // namespace
 
-ProgressBar& showProgress(Node& group, float percent) {
+ProgressBar& showProgress(Node& group, float percent, std::string_view barName) {
     group.setVisible(true);
-    auto& bar = group.part(kBar).part<ProgressBar>("LoadingBar");
+    auto& bar = group.part(barName).part<ProgressBar>("LoadingBar");
     bar.setPercent(percent);
     return bar;
 }
 
 bool isSmiling(const Node& group) {
-    return !group.part(kBar).isVisible();
+    return !group.part(kUsualBarName).isVisible();
+}
+
+void showSmile(Node& group, std::string_view barName, std::function<void()> onArrival) {
+    Node& bar = group.part(barName);
+    if (!bar.isVisible()) return;
+    bar.setVisible(false);
+    group.part("cg_kulian").setVisible(false);
+    group.part("cg_xiaolian")
+        .run(sequence(
+            {moveBy(kSmileShiftSeconds, kSmileShift), call(std::move(onArrival)), pulse(kSmilePulseScale)}));
 }
 
 void showSmile(Node& group, Node& halo) {
-    if (isSmiling(group)) return;
-    group.part(kBar).setVisible(false);
-    group.part("cg_kulian").setVisible(false);
-    Node& smile = group.part("cg_xiaolian");
-    const auto laugh = [&smile, halo = Weak(halo)] {
-        smile.run(pulse(kSmilePulseScale));
+    showSmile(group, kUsualBarName, [halo = Weak(halo)] {
         halo->setVisible(true);
         halo->run(spin(kHaloTurnSeconds));
         sound().onPlayEffect("baobaoxiao.mp3");  // the baby laughs
-    };
-    smile.run(sequence({moveBy(kSmileShiftSeconds, kSmileShift), call(laugh)}));
+    });
 }
 
 }  // namespace babbelwin
