@@ -1,4 +1,4 @@
-// How the scripted player cooks. Where the game shows a hint, it goes exactly where the hint goes.
+// How the scripted player cooks. A drag ends where its hint does, which proves the hint right.
 #include "autoplay/routes/level1_cooking.h"
 
 #include <array>
@@ -86,6 +86,7 @@ Vec2 Cook::reachFor(const Node& node, Vec2 toolEnd) const {
 }
 
 bool Cook::makeToast() {
+    if (game_->hasActions() && !isDone("kaoxiang/kaiguan")) return false;  // the first hint is still to come
     if (drag("mianbao2", "kaoxiang/mianbao2", "toast-slices")) return true;
     if (drag("mianbao1", "kaoxiang/mianbao1", "toast-second-slice")) return true;
     if (isArmed("kaoxiang/kaiguan"))
@@ -139,7 +140,7 @@ bool Cook::makeMash() {
     if (isDone("wan/cg_tudouni")) return watch("mash-done");
     if (isDone("wan/saozi")) return tap("wan/saozi", "mash-tap") && watch("mash-mashing");
     if (peel() || cut() || drag("saozi_", "wan/saozi", "mash-masher")) return true;
-    if (!isWithinReach(part("wan/wan"))) return false;
+    if (!isWithinReach(part("wan/wan")) || part("wan").hasActions()) return false;
     for (const int piece : {1, 2, 3, 4}) {
         if (drag(numbered("xiaotudou/qiekuai", piece), "wan/wan", "mash-pieces")) return true;
     }
@@ -148,12 +149,12 @@ bool Cook::makeMash() {
 
 bool Cook::peel() {
     constexpr double kKnifeComesSeconds = 1.6;
+    if (!isWithinReach(part("guapidao"))) return false;
     for (const int number : {1, 2, 3}) {
         const Node& strip = part(numbered("xiaotudou/xiaopi", number));
-        if (!isWithinReach(strip)) continue;
+        if (strip.opacity() != OPACITY_DONE || strip.hasActions()) continue;
         return drag(part("guapidao"), middleOf(strip), "mash-peeler",
-                    [&] { player_.shot("mash-peeling"); }) &&
-               watch("mash-peeled", kKnifeComesSeconds / 2);
+                    [&] { watch("mash-peeling", kGlanceSeconds); });
     }
     // A release that came too early leaves the peeler waiting for another.
     return tap("guapidao", "mash-peeled") && watch("mash-peeled", kKnifeComesSeconds);

@@ -32,7 +32,7 @@ constexpr Vec2 kSquashTall{0.9F, 1.1F};
 constexpr float kFallSeconds = 0.5F;
 constexpr Vec2 kFall{0, -100};
 // All slots lie on one spot; the fruits move aside in the order of their coming, so that they pile up.
-constexpr std::array<Vec2, kRecipeFruits> kPile{{{-44, 0}, {44, 0}, {0, 70}}};
+constexpr std::array<Vec2, kRecipeFruits> kPile{{{-44, 0}, {44, 0}, {0, 62}}};
 constexpr float kSwitchOnDegrees = 90;
 constexpr float kJuicingSeconds = 2;
 constexpr float kFadeSeconds = 0.5F;
