@@ -14,7 +14,7 @@ constexpr std::array kAppNames{"Teddy's Tea Party",  "Up, Up, Balloon",  "Tiny R
                                "Unicorn Naptime",    "小鱼宝宝找妈妈",   "Splishy Paints",
                                "Boom Boom Band",     "Wobbly Ice Cream", "Puff Puff Train",
                                "Penguin Slide",      "Count the Spots",  "Pillow Castle",
-                               "Dozy Dino",          "Kite Day",         "Cake for Everybody in Town",
+                               "Dozy Dino",          "Kite Day",         "Cake for All the Bears",
                                "熊猫宝宝的快乐厨房", "Muddy Tractor",    "Bathtub Sailor",
                                "Two-Piece Puzzles",  "Owl Says Night",   "Rainbow Sorting",
                                "Hop, Frog, Hop",     "Robot Tidies Up",  "Grow a Sunflower",

@@ -61,12 +61,6 @@ APP_TYPE readApp(const Json& app) {
             .is_recommend = numberOf(member(app, "is_recommend")) != 0};
 }
 
-bool continuesCharacter(char byte) {
-    constexpr unsigned kMarkBits = 0xC0;
-    constexpr unsigned kFollowerMark = 0x80;
-    return (static_cast<unsigned char>(byte) & kMarkBits) == kFollowerMark;
-}
-
 }  // namespace
 
 std::vector<APP_TYPE> readAppList(std::string_view body) {
@@ -84,12 +78,6 @@ std::optional<std::string> readPolicy(std::string_view body) {
     const Json& content = member(member(reply, "data"), "p_content");
     if (!content.IsString() || content.GetStringLength() > kLongestPolicy) return {};
     return textOf(content);
-}
-
-std::string_view cutAtCharacter(std::string_view text, std::size_t bytes) {
-    if (text.size() <= bytes) return text;
-    while (bytes > 0 && continuesCharacter(text[bytes])) --bytes;
-    return text.substr(0, bytes);
 }
 
 }  // namespace babbelwin

@@ -22,7 +22,4 @@ std::vector<APP_TYPE> readAppList(std::string_view body);
 // The HTML of a policy reply; nothing if it is no such reply, or too long to show.
 std::optional<std::string> readPolicy(std::string_view body);
 
-// The whole characters within the first `bytes` of UTF-8 text.
-std::string_view cutAtCharacter(std::string_view text, std::size_t bytes);
-
 }  // namespace babbelwin

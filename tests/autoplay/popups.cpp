@@ -1,4 +1,6 @@
 // The way out of each popup.
+#include <algorithm>
+
 #include "autoplay/navigation.h"
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
@@ -44,12 +46,18 @@ Node* pickAboveLayers(Player& player) {
     return views.empty() ? nullptr : views[player.random().below(static_cast<int>(views.size()))];
 }
 
+// The you-may-like popup gets touches only after all others, even those that it covers.
+Node* pickOnPopupLayer() {
+    std::vector<Node*> popups = QuibUiLayer::getInstance().children();
+    std::stable_partition(popups.begin(), popups.end(), is<CaiNiXiHuanView>);
+    return popups.empty() ? nullptr : popups.back();
+}
+
 }  // namespace
 
 bool closePopup(Player& player) {
     Node* popup = pickAboveLayers(player);
-    const std::vector<Node*> onLayer = QuibUiLayer::getInstance().children();
-    if (popup == nullptr && !onLayer.empty()) popup = onLayer.back();
+    if (popup == nullptr) popup = pickOnPopupLayer();
 
     if (is<CatalogueView>(popup)) {
         closeCatalogueView(player, *popup);

@@ -1,3 +1,5 @@
+#include "autoplay/navigation.h"
+#include "autoplay/toddler.h"
 #include "host/catalogue/add_more_view.h"
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
@@ -181,6 +183,26 @@ TEST_F(CatalogueScreens, TheTeaserTakesTapsWithinACircleAndOnTheName) {
     EXPECT_THAT(stage.callsFromTap(middleOf(*teaser.part("name_root").findByTag(cell.tag()))), opens("new"));
     EXPECT_FALSE(cell.hasActions()) << "it wiggles with a cell to fill";
     EXPECT_FALSE(findInScene<AppView>());
+}
+
+// The monkey's own route has no server, and so never meets a filled screen.
+TEST_F(CatalogueScreens, SurviveAToddlerWhileTheyFill) {
+    stage.answerLists(someNames(5, "exit"), someNames(20, "new"), someNames(40));
+    Player player(stage);
+    Toddler toddler(player, Toddler::Range::Anywhere);
+    for (int round = 0; round < 30; ++round) {
+        if (round % 3 == 0) AppView::open();
+        if (round % 3 == 1) player.pressBack();
+        if (round % 3 == 2) QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
+        for (int prank = 0; prank < 10; ++prank) {
+            toddler.misbehave();
+            toddler.tire();
+            stage.serveIcons(0.02);
+        }
+        goToMap(player);
+    }
+    EXPECT_GT(stage.hostCalls().count("onApp"), 0);
+    EXPECT_TRUE(currentView()->isActive());
 }
 
 }  // namespace

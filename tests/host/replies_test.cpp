@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/utf8.h"
 #include "host/privacy/policy_manager.h"
 
 namespace babbelwin {

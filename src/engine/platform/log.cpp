@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/platform/utf8.h"
+
 namespace babbelwin {
 namespace {
 
@@ -24,10 +26,6 @@ Log& theLog() {
     return instance;
 }
 
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
 // The bytes of the control character that `text` starts with; 0 if it starts with anything else.
 std::size_t controlLength(std::string_view text) {
     if (static_cast<unsigned char>(text[0]) < ' ' || text[0] == '\x7F') return 1;
@@ -36,11 +34,7 @@ std::size_t controlLength(std::string_view text) {
 }
 
 std::string tamed(std::string_view text) {
-    std::size_t end = text.size();
-    if (end > kLongestLine) {
-        end = kLongestLine;
-        while (end > 0 && continuesCharacter(text[end])) --end;
-    }
+    const std::size_t end = cutAtCharacter(text, kLongestLine).size();
     std::string line;
     for (std::size_t i = 0; i < end;) {
         const std::size_t control = controlLength(text.substr(i));

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/platform/utf8.h"
 #include "engine/ui/text.h"
-#include "host/replies.h"
 #include "host/sdk_manager.h"
 #include "host/spinner.h"
 

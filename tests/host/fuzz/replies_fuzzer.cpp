@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/platform/utf8.h"
 #include "host/privacy/policy_manager.h"
 #include "host/replies.h"
 
