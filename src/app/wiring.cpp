@@ -8,6 +8,7 @@
 #include "host/privacy/policy_manager.h"
 #include "host/sdk_manager.h"
 #include "levels/level1/level1_view.h"
+#include "levels/level2/level2_view.h"
 #include "levels/level4/level4_view.h"
 #include "levels/level5/level5_view.h"
 #include "screens/collection_view.h"
@@ -54,7 +55,7 @@ void wireScreens(Wiring& wiring) {
 void wireLevels(Wiring& wiring) {
     wiring.scenes[SCENE_LEVEL1] = {.view = make<Level1View>};
 
-    wiring.scenes[SCENE_LEVEL2] = {};
+    wiring.scenes[SCENE_LEVEL2] = {.view = make<Level2View>, .afterNext = Level2View::afterNext};
 
     wiring.scenes[SCENE_LEVEL3] = {};
 

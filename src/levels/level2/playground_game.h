@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+
+#include "levels/common/progress_group.h"
+#include "levels/common/ready_go.h"
+#include "levels/level2/items.h"
+#include "levels/level2/playground_view.h"
+
+namespace babbelwin {
+
+// What the six games have in common: the countdown, the stream of items, the tick, the bar and the award.
+// Each game takes the steps that it needs, and fills in the hooks of those.
+class PlaygroundGame : public PlaygroundView {
+public:
+    // The overlay, while it is on the screen.
+    ReadyGo* getReadyGoNode() const { return readyGoNode_.get(); }
+
+protected:
+    // With whom a win raises the level's progress.
+    enum class Awards { OneBaby, Twins, Both };
+
+    static constexpr std::string_view kProgressGroup = "jindutiao";
+    static constexpr std::string_view kHalo = "guangquan";
+    static constexpr std::string_view kCatchSound = "pengzhuangtang.mp3";   // bumping into a sweet
+    static constexpr std::string_view kSeatSound = "tuodongchenggong.mp3";  // the drag succeeded
+    static constexpr std::string_view kWinSound = "xiao1.mp3";              // laughter
+    static constexpr float kCatchPercent = 10;
+    static constexpr float kCatchSquare = 50;  // where a catch is tested with a square and not a point
+    static constexpr float kTickSeconds = 0.1F;
+
+    explicit PlaygroundGame(Awards awards) : awards_(awards) {}
+
+    // --- The countdown
+    void onReadGoisTryAgain(bool go);
+    virtual void prepareOverlay(ReadyGo::Options& /*options*/) {}
+    // True if the touch has started the countdown.
+    bool tapOverlay(const Touch& touch);
+    virtual void onStartOfPlay() {}
+
+    // --- Items
+    // One item now, and another every `period` seconds for as long as the game is open.
+    void onAddRandDownWuPin(float period);
+    virtual void addOneItem() {}
+    // Hides the sweet in a shower of little copies of itself.
+    void burstSweet(Sprite& sweet);
+
+    // --- The tick
+    void decodeTouch();
+    void stopDecodeTouch();
+    virtual void decodeTouchTimer() {}
+
+    // --- The bar
+    void addJinDuTiao() { jinDuTiao_ = showProgress(part(kProgressGroup)); }
+    void raiseBar(float percent = kCatchPercent) { jinDuTiao_->setPercent(jinDuTiao_->percent() + percent); }
+    bool isBarFull() const { return jinDuTiao_->percent() == kFullBar; }
+
+    // --- Winning
+    // Shows Next and gives the award, once in a game's life. False if there is nothing left to win.
+    bool win();
+    // The same for a game that is won by filling its bar, whose face then smiles.
+    bool winOnFullBar();
+
+    // Fills an empty seat if the finger is over it.
+    static bool takeSeat(Node& seat, const Touch& touch);
+    // Ends the drag of a baby's copy. True if the baby has been seated; otherwise it flies back.
+    bool releaseBaby(const Touch& touch);
+
+private:
+    Awards awards_;
+    bool won_ = false;
+    Weak<ReadyGo> readyGoNode_;
+    Weak<ProgressBar> jinDuTiao_;
+};
+
+}  // namespace babbelwin

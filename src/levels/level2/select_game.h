@@ -1,0 +1,18 @@
+#pragma once
+
+#include "levels/level2/playground_view.h"
+
+namespace babbelwin {
+
+// The picker: a board for each game, and the level's progress.
+class SelectGame : public PlaygroundView {
+protected:
+    void onIntroEnd() override;
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void addYunCaiAction();
+    void addJinDuTiao();
+};
+
+}  // namespace babbelwin
