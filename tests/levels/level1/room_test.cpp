@@ -156,6 +156,8 @@ TEST_F(FeedingRoom, ABowlHoldsThreeSpoonfulsASecondApart) {
     const Bowl& bowl = kBowls.back();
     const Node& mash = room().part(bowl.content);
     player.press(middleOf(room().tableItem(kSpoon)));
+    player.moveOnce(middleOf(mash));
+    EXPECT_EQ(room().getDropingView()->part<Sprite>(kTopping).texture(), Sprite(bowl.spoonful).texture());
     for (const int rest : {170, 85, 0}) {
         EXPECT_FALSE(left().isSmeared());
         for (int attempt = 0; attempt < 2; ++attempt) {
