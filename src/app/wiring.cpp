@@ -9,6 +9,7 @@
 #include "host/sdk_manager.h"
 #include "levels/level1/level1_view.h"
 #include "levels/level2/level2_view.h"
+#include "levels/level3/level3_view.h"
 #include "levels/level4/level4_view.h"
 #include "levels/level5/level5_view.h"
 #include "screens/collection_view.h"
@@ -57,7 +58,7 @@ void wireLevels(Wiring& wiring) {
 
     wiring.scenes[SCENE_LEVEL2] = {.view = make<Level2View>, .afterNext = Level2View::afterNext};
 
-    wiring.scenes[SCENE_LEVEL3] = {};
+    wiring.scenes[SCENE_LEVEL3].view = make<Level3View>;
 
     wiring.scenes[SCENE_LEVEL4].view = make<Level4View>;
     wiring.scenes[SCENE_LEVEL4].onNext = [] {
