@@ -12,6 +12,7 @@
 #include "levels/level3/level3_view.h"
 #include "levels/level4/level4_view.h"
 #include "levels/level5/level5_view.h"
+#include "levels/level6/level6_view.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
 #include "screens/logo_view.h"
@@ -70,7 +71,7 @@ void wireLevels(Wiring& wiring) {
         if (auto* trip = QuibMainLayer::currentView<Level5View>()) trip->onDecodeNext();
     };
 
-    wiring.scenes[SCENE_LEVEL6] = {};
+    wiring.scenes[SCENE_LEVEL6].view = make<Level6View>;
 }
 
 void wireHostServices(Wiring& wiring) {

@@ -1,0 +1,68 @@
+// The bedroom's bubbles: they drift, a tap pops one, and a tap on the bubble maker blows another.
+#include <algorithm>
+#include <cmath>
+
+#include "levels/level6/level6_view.h"
+#include "levels/level6/room.h"
+
+namespace babbelwin {
+namespace {
+
+using namespace bedtime;
+
+constexpr std::string_view kBubbleMaker = "shiyong/paopao";
+constexpr std::string_view kSpout = "shiyong/paopao_vec";
+
+constexpr int kBubblePictures = 4;
+constexpr float kDriftSpeed = 100;  // along the longer axis
+constexpr float kTurnDegrees = 360;
+constexpr float kTurnSeconds = 15;
+
+Vec2 anywhereInWindow() {
+    const auto along = [](float length) {
+        return static_cast<float>(dice().below(static_cast<int>(length)));
+    };
+    return {along(windowSize().width), along(windowSize().height)};
+}
+
+float driftSeconds(Vec2 way) {
+    return std::trunc(std::max(std::abs(way.x), std::abs(way.y))) / kDriftSpeed;
+}
+
+}  // namespace
+
+void Level6View::addPaoPaoAction(Node* node) {
+    if (node == nullptr) return;
+    node->setVisible(true);
+    const Vec2 target = part(kBubbles).toLocal(anywhereInWindow());
+    node->run(rotateBy(kTurnSeconds, dice().below(2) == 0 ? kTurnDegrees : -kTurnDegrees));
+    node->run(sequence({moveTo(driftSeconds(target - node->position()), target),
+                        call([this, node] { addPaoPaoAction(node); })}));
+}
+
+void Level6View::stirBubbles() {
+    for (Node* bubble : part(kBubbles).children()) {
+        bubble->stopActions();
+        addPaoPaoAction(bubble);
+    }
+}
+
+bool Level6View::popBubble(Vec2 point) {
+    Node* bubble = firstHit(part(kBubbles).children(), point);
+    if (bubble == nullptr) return false;
+    onPlayEffect("paopaopo.mp3");  // po: burst
+    effects().addParticle("particle_paopao.plist", *bubble);
+    bubble->remove();
+    return true;
+}
+
+void Level6View::blowBubble(Vec2 point) {
+    const Node& maker = part(kBubbleMaker);
+    if (maker.opacity() != OPACITY_DONE || !getIsClickNode(maker, point)) return;
+    const std::string picture =
+        numbered("cg_6/cg_shiyong/paopao", dice().between(1, kBubblePictures), "_1.png");
+    part(kBubbles).add(create<Sprite>(picture)).setPosition(part(kSpout).position());
+    stirBubbles();
+}
+
+}  // namespace babbelwin
