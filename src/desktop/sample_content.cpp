@@ -10,18 +10,15 @@ namespace babbelwin {
 namespace {
 
 // None of these exists. The icons are in art/host/sample, in the same order.
-constexpr std::array kAppNames{"Teddy's Tea Party",  "Up, Up, Balloon",  "Tiny Rocket",
-                               "Unicorn Naptime",    "小鱼宝宝找妈妈",   "Splishy Paints",
-                               "Boom Boom Band",     "Wobbly Ice Cream", "Puff Puff Train",
-                               "Penguin Slide",      "Count the Spots",  "Pillow Castle",
-                               "Dozy Dino",          "Kite Day",         "Cake for All the Bears",
-                               "熊猫宝宝的快乐厨房", "Muddy Tractor",    "Bathtub Sailor",
-                               "Two-Piece Puzzles",  "Owl Says Night",   "Rainbow Sorting",
-                               "Hop, Frog, Hop",     "Robot Tidies Up",  "Grow a Sunflower",
-                               "Duck's Puddles",     "Snowman's Hat",    "Nee-Naw Rescue",
-                               "Flutter Garden",     "Whale Lullabies",  "Lion's Haircut",
-                               "Sprinkle Shop",      "Slow Turtle Race", "Who Is in the Egg?",
-                               "Pocket Circus",      "Eight Socks",      "Busy Bee Shapes"};
+constexpr std::array kAppNames{
+    "Teddy's Tea Party",  "Up, Up, Balloon",  "Tiny Rocket",        "Unicorn Naptime",   "小鱼宝宝找妈妈",
+    "Splishy Paints",     "Boom Boom Band",   "Wobbly Ice Cream",   "Puff Puff Train",   "Penguin Slide",
+    "Count the Spots",    "Pillow Castle",    "Dozy Dino",          "Kite Day",          "Cake for Bears",
+    "熊猫宝宝的快乐厨房", "Muddy Tractor",    "Bathtub Sailor",     "Two-Piece Puzzles", "Owl Says Night",
+    "Rainbow Sorting",    "Hop, Frog, Hop",   "Robot Tidies Up",    "Grow a Sunflower",  "Duck's Puddles",
+    "Snowman's Hat",      "Nee-Naw Rescue",   "Flutter Garden",     "Whale Lullabies",   "Lion's Haircut",
+    "Sprinkle Shop",      "Slow Turtle Race", "Who Is in the Egg?", "Pocket Circus",     "Eight Socks",
+    "Busy Bee Shapes"};
 
 struct SampleList {
     std::string_view type;
