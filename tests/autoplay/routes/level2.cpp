@@ -1,6 +1,7 @@
 // The playground: every game that the picker offers, won by a player who reacts 0.4 s late.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "autoplay/route.h"
 #include "levels/level2/beng_chuang_view.h"
@@ -50,9 +51,10 @@ float barOf(const Node& game, std::string_view group = "jindutiao") {
     return game.part(group).part<ProgressBar>("jindutiao/LoadingBar").percent();
 }
 
-class Playground {
+// One visit to the playground, and what the player remembers of it.
+class Visit {
 public:
-    explicit Playground(Player& player) : player_(player) {}
+    explicit Visit(Player& player) : player_(player) {}
 
     void move();
     void look();
@@ -68,6 +70,7 @@ private:
 
     void playTrampoline(BengChuangView& game);
     void jump(const Weak<BengChuangView>& game);
+    void giveUpJump();
     void playNumbers(const CaiShuZiView& game);
     void playSwing(QiuQianView& game);
     void playSeesaw(QiaoQiaoBanView& game);
@@ -80,14 +83,15 @@ private:
     std::string board_;  // the last one tapped
     std::set<std::string> played_;
     std::size_t boardsOnOffer_ = 0;
+    bool hasGivenUp_ = false;
     int progress_ = 0;
     Weak<Node> lastWinner_;
 };
 
-void Playground::look() {
-    auto* game = findInScene<PlaygroundGame>();
+void Visit::look() {
     const int rise = gameData().getLoadCount() - progress_;
     if (rise == 0) return;
+    auto* game = findInScene<PlaygroundGame>();
     progress_ += rise;
     player_.require(rise == (isTwins() ? 25 : 20) && progress_ <= 100, "a wrong award");
     player_.require(game == nullptr || game != lastWinner_.get(), "a game awarded twice");
@@ -98,13 +102,13 @@ void Playground::look() {
     shot("won");
 }
 
-void Playground::checkAtTheEnd() const {
+void Visit::checkAtTheEnd() const {
     player_.require(progress_ == 100, "the level ended early");
     // The toddler opens games too, and may pick one twice.
     player_.require(player_.options().mischief || played_.size() == boardsOnOffer_, "a game was left out");
 }
 
-void Playground::move() {
+void Visit::move() {
     auto* view = findInScene<PlaygroundView>();
     if (view == nullptr) return;
     if (view->getUINode() == nullptr) {
@@ -121,7 +125,7 @@ void Playground::move() {
     playBalloons(view->as<ZhuaQiuView>());
 }
 
-void Playground::pick(const SelectGame& picker) {
+void Visit::pick(const SelectGame& picker) {
     std::vector<Node*> boards = picker.part("kuang").children();
     std::erase_if(boards, [](const Node* board) { return board->name().empty(); });
     boardsOnOffer_ = boards.size();
@@ -134,7 +138,7 @@ void Playground::pick(const SelectGame& picker) {
 }
 
 // True for as long as the overlay is up.
-bool Playground::startCountdown(PlaygroundGame& game) {
+bool Visit::startCountdown(PlaygroundGame& game) {
     const Weak<ReadyGo> overlay = game.getReadyGoNode();
     if (!overlay) return false;
     player_.release();
@@ -146,7 +150,7 @@ bool Playground::startCountdown(PlaygroundGame& game) {
 }
 
 // True until the baby sits.
-bool Playground::seat(Node& baby, const Node& place) {
+bool Visit::seat(Node& baby, const Node& place) {
     if (place.opacity() == OPACITY_DONE) return false;
     if (!isWithinReach(baby) || baby.hasActions()) return true;
     shot("seating-" + baby.name());
@@ -155,7 +159,7 @@ bool Playground::seat(Node& baby, const Node& place) {
 }
 
 // True once the finger has hold of the part.
-bool Playground::hold(QuibBaseView& game, Node& part) {
+bool Visit::hold(QuibBaseView& game, Node& part) {
     if (player_.isDown() && game.getClickNode() != nullptr) return true;
     const Weak<Node> wanted = part;
     player_.release();
@@ -165,17 +169,17 @@ bool Playground::hold(QuibBaseView& game, Node& part) {
 }
 
 // A finger is never quite still, and only a moving one catches.
-void Playground::steerTo(float x) {
+void Visit::steerTo(float x) {
     player_.moveToward({x + player_.random().uniform(-2, 2), player_.fingerAt().y});
 }
 
-void Playground::holdButtonWhile(const Node& button, const std::function<bool()>& condition) {
+void Visit::holdButtonWhile(const Node& button, const std::function<bool()>& condition) {
     player_.press(middleOf(button));
     player_.waitUntil([&] { return !condition(); }, 1.6);
     player_.release();
 }
 
-void Playground::playTrampoline(BengChuangView& game) {
+void Visit::playTrampoline(BengChuangView& game) {
     const Node& pump = game.part("tiaochuang/daqi");
     if (Node* sky = game.getKaiXinNode()) {
         if (hold(game, sky->part("bb1"))) jump(game);
@@ -190,14 +194,16 @@ void Playground::playTrampoline(BengChuangView& game) {
     }
 }
 
-void Playground::jump(const Weak<BengChuangView>& game) {
+void Visit::jump(const Weak<BengChuangView>& game) {
     for (int step = 0; step < kStepsPerMove && game && game->getKaiXinNode() != nullptr; ++step) {
         const int sweets = game->getTangGuoNum();
         if (sweets >= BengChuangView::kSweetsToWin) return player_.release();
-        if (sweets % 10 == 0) shot(numbered("jump-", sweets));
+        // The first attempt is given up, for the sake of the way through "again".
+        if (sweets == 2 && !std::exchange(hasGivenUp_, true)) return giveUpJump();
         const Node& layout = *game->getKaiXinNode();
         const float lastY = layout.part("bb1").box().top() - kCloudBerth * 0.6F;
         const Node* item = noticedItem(layout, -kTrampolineSpeed, lastY);
+        if (item != nullptr) shot(item->name() == "yuncai" ? "cloud" : numbered("sky-", sweets / 8));
         float x = item != nullptr ? middleOf(*item).x : player_.fingerAt().x;
         if (item != nullptr && item->name() == "yuncai")
             x += std::copysign(kCloudBerth * fitScale(), player_.fingerAt().x - x);
@@ -205,7 +211,13 @@ void Playground::jump(const Weak<BengChuangView>& game) {
     }
 }
 
-void Playground::playNumbers(const CaiShuZiView& game) {
+void Visit::giveUpJump() {
+    player_.release();
+    player_.wait(2);
+    shot("again");
+}
+
+void Visit::playNumbers(const CaiShuZiView& game) {
     for (const Node* bubble : game.part("baobao1_daan").children()) {
         if (bubble->opacity() != OPACITY_DONE || bubble->part("flag").tag() != gameData().getCaiShu2())
             continue;
@@ -217,9 +229,12 @@ void Playground::playNumbers(const CaiShuZiView& game) {
     }
 }
 
-void Playground::playSwing(QiuQianView& game) {
+void Visit::playSwing(QiuQianView& game) {
     if (seat(game.part("bb"), game.part("qiuqian/cg_baobao"))) return;
-    if (!hold(game, game.part("qiuqian"))) return shot("hint");
+    const Node& hint = game.part("tishi2");
+    if (hint.opacity() > OPACITY_SILHOUETTE) shot("hint");
+    if (hint.hasActions() && hint.opacity() < OPACITY_DONE && barOf(game) == 0) return player_.step();
+    if (!hold(game, game.part("qiuqian"))) return;
     const Weak<Node> layout = game.getUINode();
     for (int step = 0; step < kStepsPerMove && layout; ++step) {
         if (isSmiling(layout->part("jindutiao"))) return player_.release();
@@ -230,7 +245,7 @@ void Playground::playSwing(QiuQianView& game) {
 }
 
 // A sweet is too quick to chase far: the player rolls toward it, and is better placed for the next one.
-void Playground::playSeesaw(QiaoQiaoBanView& game) {
+void Visit::playSeesaw(QiaoQiaoBanView& game) {
     if (game.getUINode()->find("anniu") == nullptr) {
         if (!seat(game.part("baobao1"), game.part("qiaoqiaoban/baobao1")))
             seat(game.part("baobao2"), game.part("qiaoqiaoban/baobao2"));
@@ -248,7 +263,7 @@ void Playground::playSeesaw(QiaoQiaoBanView& game) {
     });
 }
 
-void Playground::playThrowBall(TouQiuView& game) {
+void Visit::playThrowBall(TouQiuView& game) {
     const Node& layout = *game.getUINode();
     const bool wantsFirst = barOf(game, "jindutiao1") < kFullBar;
     Weak<Node> ball = isTwins() ? layout.find("qiuqiu_") : nullptr;
@@ -262,7 +277,7 @@ void Playground::playThrowBall(TouQiuView& game) {
     player_.waitUntil([&] { return !ball; }, 1);
 }
 
-void Playground::playBalloons(ZhuaQiuView& game) {
+void Visit::playBalloons(ZhuaQiuView& game) {
     const Weak<Node> platform = game.part("zhuaqiqiu/shengjiangtai");
     if (seat(game.part("baobao1"), platform->part("baobao1_"))) return;
     if (isTwins() && seat(game.part("baobao2"), platform->part("baobao2_"))) return;
@@ -282,12 +297,12 @@ void Playground::playBalloons(ZhuaQiuView& game) {
 }
 
 void play(Player& player) {
-    Playground playground(player);
+    Visit visit(player);
     playLevel(player, {.level = 2,
-                       .move = [&] { playground.move(); },
-                       .look = [&] { playground.look(); },
+                       .move = [&] { visit.move(); },
+                       .look = [&] { visit.look(); },
                        .limitSeconds = kLimitSeconds});
-    playground.checkAtTheEnd();
+    visit.checkAtTheEnd();
 }
 
 const RouteEntry entry("level2", {play});

@@ -1,0 +1,132 @@
+// The swing, the seesaw, the ball and the lift truck, and whether their layouts give a child a fair chance.
+#include <cmath>
+
+#include "levels/level2/playground_fixture.h"
+
+namespace babbelwin {
+namespace {
+
+using playground::kQuickSweets;
+
+Weak<Sprite> dropSweet(int lane) {
+    return playground::addItem(*Playground::part("wupin").findByTag(lane), kQuickSweets, 1);
+}
+
+TEST(Swing, ReachesEveryLaneLateAndSmilesAtTheCatchAfterTheTenth) {
+    Playground level;
+    level.start(GameNumber::Swing);
+    Playground::clearLanes(Playground::view());
+    Playground::bar().setPercent(0);
+    level.player.press(middleOf(Playground::part("qiuqian")));
+    for (int caught = 1; caught <= 11; ++caught) {
+        EXPECT_FALSE(isSmiling(Playground::part("jindutiao")));
+        level.player.moveTo({512, level.player.fingerAt().y});
+        const Weak<Sprite> sweet = dropSweet(caught % 5 + 1);
+        level.player.wait(0.45);
+        while (sweet) level.player.moveToward({middleOf(*sweet).x, level.player.fingerAt().y});
+        EXPECT_EQ(Playground::bar().percent(), std::min(100, 10 * caught));
+    }
+    EXPECT_TRUE(isSmiling(Playground::part("jindutiao")));
+    EXPECT_FALSE(buttons().isNextVisible());
+}
+
+TEST(Swing, FollowsAFingerThatGrabsItAsItSwingsOut) {
+    Playground level;
+    level.start(GameNumber::Swing);
+    Node& swing = Playground::part("qiuqian");
+    level.player.tap(swing);
+    level.player.wait(0.2);
+    const Vec2 grip = middleOf(swing);
+    level.player.press(grip);
+    const float lever = swing.part("cg_qiuqian2").windowPosition().y + grip.y;
+    level.player.moveOnce({712, grip.y});
+    level.player.wait(1);
+    EXPECT_NEAR(swing.rotation(), std::tan(-200 / lever) / kRadiansPerDegree, 0.01);
+}
+
+TEST(Swing, StaysAsItIsWhenTheTiltIsNotANumber) {
+    Playground level;
+    level.start(GameNumber::Swing);
+    Node& swing = Playground::part("qiuqian");
+    level.player.press({512, 200});
+    // The board as far below the window's edge as the touch began above it: a lever of no length.
+    swing.setAnchor({});
+    swing.setY(0);
+    swing.part("cg_qiuqian2").setY(-200);
+    level.player.moveOnce({600, 200});
+    EXPECT_EQ(swing.rotation(), 0);
+}
+
+TEST(Seesaw, EveryLaneCanBeReachedAndNoSweetSlipsBetweenTwoTicks) {
+    Playground level(true);
+    level.start(GameNumber::Seesaw);
+    Playground::clearLanes(Playground::view());
+    struct Way {
+        int lane;
+        std::string_view button;
+        double seconds;
+    };
+    for (const auto [lane, button, seconds] :
+         std::vector<Way>{{1, "zuo", 0.6}, {2, "zuo", 0}, {3, "zuo", 1}, {4, "you", 0}, {5, "you", 0.6}}) {
+        Playground::part("qiaoqiaoban").setX(0);
+        level.player.press(middleOf(Playground::part("anniu").part(button)));
+        level.player.wait(seconds);
+        level.player.release();
+        Playground::bar().setPercent(0);
+        // A sweet for each of the six steps of a tick.
+        for (int phase = 0; phase < 6; ++phase) {
+            dropSweet(lane);
+            level.player.step(61);
+        }
+        EXPECT_EQ(Playground::bar().percent(), 60) << "lane " << lane;
+    }
+}
+
+TEST(ThrowBall, OnlyATappedBallCatchesAndItCatchesOneSweetWheneverItIsTapped) {
+    Playground level;
+    level.start(GameNumber::ThrowBall);
+    const Node& layout = *Playground::view().getUINode();
+    level.player.wait(4);
+    EXPECT_EQ(Playground::bar("jindutiao1").percent(), 0);
+    for (int tenths = 1; tenths <= 9; ++tenths) {
+        const Weak<Node> earlier = layout.find("qiuqiu");
+        level.player.waitUntil([&] { return !earlier && layout.find("qiuqiu") != nullptr; }, 2);
+        const Weak<Node> ball = layout.find("qiuqiu");
+        level.player.wait(tenths * 0.1);
+        level.player.tap(*ball);
+        level.player.waitUntil([&] { return !ball; }, 1);
+        EXPECT_EQ(Playground::bar("jindutiao1").percent(), 10 * tenths) << tenths;
+    }
+}
+
+TEST(CatchBalloons, TheTruckRollsWhileItsButtonIsHeld) {
+    Playground level;
+    level.start(GameNumber::CatchBalloons);
+    const Node& truck = Playground::part("zhuaqiqiu");
+    level.player.press(middleOf(Playground::part("anniu/cg_you")));
+    level.player.wait(0.6);
+    const float wheel = truck.part("cg_chelun1").rotation();
+    level.player.wait(0.15);
+    EXPECT_NEAR(truck.part("cg_chelun1").rotation() - wheel, 108, 1);
+    EXPECT_TRUE(sound().isLooping("chelun.mp3"));
+    level.player.release();
+    level.player.wait(1);
+    EXPECT_NEAR(truck.x(), 200, 10);
+    EXPECT_FALSE(sound().isLooping("chelun.mp3"));
+}
+
+TEST(CatchBalloons, TheMotorStopsWhenTheGameClosesUnderAFinger) {
+    Playground level;
+    level.start(GameNumber::CatchBalloons);
+    Playground::bar().setPercent(100);
+    level.player.wait(0.2);
+    level.pressNext();
+    level.player.wait(1);
+    level.player.press(middleOf(Playground::part("anniu/cg_shang")));
+    ASSERT_TRUE(sound().isLooping("shengjiangtai.mp3"));
+    level.player.wait(2);
+    EXPECT_TRUE(level.game.sounds().loops().empty());
+}
+
+}  // namespace
+}  // namespace babbelwin
