@@ -12,6 +12,7 @@
 #include "levels/level3/level3_view.h"
 #include "levels/level4/level4_view.h"
 #include "levels/level5/level5_view.h"
+#include "levels/level5/show_view.h"
 #include "levels/level6/level6_view.h"
 #include "screens/collection_view.h"
 #include "screens/home_view.h"
@@ -72,6 +73,7 @@ void wireLevels(Wiring& wiring) {
     };
 
     wiring.scenes[SCENE_LEVEL6].view = make<Level6View>;
+    wiring.scenes[SCENE_SHOW].view = make<ShowView>;
 }
 
 void wireHostServices(Wiring& wiring) {

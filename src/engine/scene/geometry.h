@@ -65,7 +65,7 @@ struct Color {
 };
 
 inline constexpr Color kWhite{255, 255, 255};
-inline constexpr Color kGray{166, 166, 166};
+inline constexpr Color kGray{205, 205, 205};
 inline constexpr int kOpaque = 255;
 
 // An affine map: the images of the two axes and of the origin.
