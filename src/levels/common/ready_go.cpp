@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "framework/game.h"
+#include "levels/common/veil.h"
 
 namespace babbelwin {
 namespace {
 
-constexpr std::string_view kVeil = "hui_";
-constexpr float kVeilScale = 10000;  // covers any window
 constexpr float kFadeInSeconds = 0.3F;
 constexpr float kButtonPulseScale = 1.1F;
 
@@ -30,10 +29,8 @@ void ReadyGo::onCreate() {
     layout_ =
         add(QuibReaderManager::getActionNodeFromStudio("ReadyGo.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL));
     for (const std::string_view name : {"3", "2", "1", "Go", "again"}) part(name).setOpacity(OPACITY_ARMED);
-    Node& veil = part(kVeil);
-    veil.setOpacity(OPACITY_ARMED);
-    veil.setScale(kVeilScale);
-    veil.run(fadeTo(kFadeInSeconds, OPACITY_DONE));
+    part(kVeil).setOpacity(OPACITY_ARMED);
+    spreadVeil(part(kVeil), kFadeInSeconds);
     button().run(sequence(
         {fadeTo(kFadeInSeconds, OPACITY_DONE), call(options_.onButtonReady), pulse(kButtonPulseScale)}));
 }

@@ -63,7 +63,8 @@ void Level3View::bringIn(Baby& baby) {
         // Picking a baby up takes the hint away, so one shown now would stay for the whole bath.
         if (getClickNode() != &node) effects().addMoveHead(node, part(kTubMiddle));
     };
-    slideIn(node, isTwins() ? baby.parts.entranceX : node.x(), arrive, kEntranceWaitSeconds);
+    const float fromX = isTwins() ? beyondWindow(node, baby.parts.entranceX) : node.x();
+    slideIn(node, fromX, arrive, kEntranceWaitSeconds);
 }
 
 bool Level3View::pickUp(const Baby& baby, Vec2 point) {

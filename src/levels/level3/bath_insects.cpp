@@ -1,8 +1,6 @@
 // The close-ups of hair, nose and ear, whose insects are sprayed away.
-#include <algorithm>
-#include <cstdlib>
-
 #include "framework/game.h"
+#include "levels/common/motions.h"
 #include "levels/level3/level3_view.h"
 
 namespace babbelwin {
@@ -14,7 +12,6 @@ constexpr std::string_view kLeadInsect = "mayi1";
 constexpr float kPatrolLength = 580;
 constexpr float kPatrolSeconds = 1;
 constexpr float kTurnSeconds = 0.5F;
-constexpr float kWalkSpeed = 100;
 constexpr float kFallDepth = 200;
 constexpr float kFallSeconds = 0.3F;
 constexpr std::string_view kInsectLoop = "congzijiao.mp3";  // insects chirp
@@ -22,17 +19,6 @@ constexpr std::string_view kInsectLoop = "congzijiao.mp3";  // insects chirp
 constexpr float kSprayLingerSeconds = 0.5F;
 constexpr Vec2 kSprayExit{888, 0};
 constexpr float kInsectsGonePercent = 20;
-
-Vec2 anywhereIn(Size frame) {
-    const int x = dice().below(static_cast<int>(frame.width));
-    const int y = dice().below(static_cast<int>(frame.height));
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-float walkSeconds(Vec2 way) {
-    const int longerSide = std::max(std::abs(static_cast<int>(way.x)), std::abs(static_cast<int>(way.y)));
-    return static_cast<float>(longerSide) / kWalkSpeed;
-}
 
 }  // namespace
 
@@ -93,8 +79,8 @@ void Level3View::addTouFaMaYiAction(Node& insect, std::string_view panel) {
     insect.setVisible(true);
     insect.after(0, [this, &insect, panel] {
         const Vec2 target = anywhereIn(part(panel).part(kFrame).size());
-        insect.run(sequence({moveTo(walkSeconds(target - insect.position()), target),
-                             call([this, &insect, panel] { addTouFaMaYiAction(insect, panel); })}));
+        insect.run(sequence(
+            {strollTo(insect, target), call([this, &insect, panel] { addTouFaMaYiAction(insect, panel); })}));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/game.h"
 #include "levels/common/motions.h"
 #include "levels/common/progress_group.h"
+#include "levels/common/sounds.h"
 #include "levels/level3/level3_view.h"
 
 namespace babbelwin {
@@ -38,7 +39,7 @@ struct Jet {
 };
 
 void sendAway(Node& tool, float wait = 0) {
-    tool.run(sequence({delay(wait), moveTo(kToolMoveSeconds, {kToolParkingX, tool.y()})}));
+    tool.run(sequence({delay(wait), slideAway(tool, kToolParkingX)}));
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ const Level3View::Tool& Level3View::toolOf(const Node& node) {
 }
 
 void Level3View::addTool(std::string_view name) {
-    onPlayEffect("daojuchuxian.mp3");  // a tool appears
+    onPlayEffect(kToolSound);
     toolInUse_ = part(name);
     toolInUse_->stopActions();  // the spray comes twice
     toolInUse_->run(sequence({moveTo(kToolMoveSeconds, isTwins() ? kToolPlaceTwins : kToolPlaceOneBaby),

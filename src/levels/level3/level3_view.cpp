@@ -2,13 +2,12 @@
 #include "levels/level3/level3_view.h"
 
 #include "framework/game.h"
+#include "levels/common/veil.h"
 
 namespace babbelwin {
 using namespace bath;
 namespace {
 
-constexpr std::string_view kVeil = "hui_";  // hui: grey
-constexpr float kVeilScale = 10000;
 constexpr float kPanelFadeSeconds = 0.5F;
 constexpr float kClosePulseScale = 1.1F;
 constexpr float kFirstHintSeconds = 1;
@@ -92,8 +91,7 @@ void Level3View::onTouchEnded(const Touch& touch) {
 
 void Level3View::showPanel(Node& panel, std::function<void()> onShown) {
     effects().removeClickHead();
-    part(kVeil).setScale(kVeilScale);
-    part(kVeil).run(fadeTo(kPanelFadeSeconds, OPACITY_DONE));
+    spreadVeil(part(kVeil), kPanelFadeSeconds);
     panel.run(sequence({fadeTo(kPanelFadeSeconds, OPACITY_DONE), call(std::move(onShown))}));
 }
 

@@ -1,6 +1,7 @@
 // The first stage: two messy pieces ("luanyifu") are pulled off, one after the other.
 // A piece is marked when its turn has come.
 #include "framework/game.h"
+#include "levels/common/motions.h"
 #include "levels/level4/level4_tool_view.h"
 #include "levels/level4/level4_view.h"
 
@@ -11,23 +12,12 @@ constexpr std::string_view kFirstPiece = "bb1/luanyifu2";
 constexpr float kFirstHintWait = 1;
 constexpr float kPutAwaySeconds = 0.5F;
 
-constexpr int kWiggles = 3;
-constexpr float kWiggleStepSeconds = 0.1F;
-constexpr Vec2 kWiggleWide{1.1F, 0.8F};
-constexpr Vec2 kWiggleTall{0.9F, 1.1F};
-constexpr float kWiggleRestSeconds = 1;
-
 std::string_view secondPiece() {
     return isTwins() ? "bb2/luanyifu1" : "bb1/luanyifu1";
 }
 
 const Node& placeOf(const Node& piece) {
     return piece.parent()->part(piece.name() + "_");
-}
-
-Action wiggle() {
-    return forever(sequence(
-        {repeat(kWiggles, squash(kWiggleStepSeconds, kWiggleWide, kWiggleTall)), delay(kWiggleRestSeconds)}));
 }
 
 void offer(Node& piece) {
@@ -38,8 +28,8 @@ void offer(Node& piece) {
 }  // namespace
 
 void Level4View::startMessyClothes() {
-    part(kFirstPiece).run(wiggle());
-    part(secondPiece()).run(wiggle());
+    part(kFirstPiece).run(forever(wiggle()));
+    part(secondPiece()).run(forever(wiggle()));
     getUINode()->after(kFirstHintWait, [this] { offer(part(kFirstPiece)); });
 }
 

@@ -61,7 +61,7 @@ void Level4View::onItemLanded(const Landing& landing) {
     Baby& baby = babies_.at(landing.wearer == Wearer::FirstBaby ? 0 : 1);
     if (!std::exchange(baby.doneFlags.at(landing.category), true)) countCategory(baby);
     effects().addParticle("particle_shan.plist", part(baby.name));  // shan: glitter
-    sound().onPlayEffect("lingling.mp3");
+    sound().onPlayEffect(kChimeSound);
 }
 
 void Level4View::countCategory(Baby& baby) {

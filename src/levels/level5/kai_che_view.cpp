@@ -166,7 +166,7 @@ void KaiCheView::reachEnd() {
     stopDrive();
     onPlayEffect("gongxi.mp3");  // congratulations
     // Hidden at the end, because its tail would still show on the widest screens.
-    car().run(sequence({moveTo(kSlideInSeconds, {kOffStageRight, car().y()}), hide()}));
+    car().run(sequence({slideAway(car(), kOffStageRight), hide()}));
     jinDuTiao_->setPercent(kFullBar);
     barGroup().setVisible(false);
     buttons().onNextVisible(true);

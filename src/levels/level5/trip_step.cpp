@@ -37,7 +37,7 @@ void StepView::drawCar() {
 void StepView::bringCarIn(std::function<void()> onArrival) {
     showBabies(car());
     drawCar();
-    slideIn(car(), kOffStageLeft, std::move(onArrival), kCarEntranceWait);
+    slideIn(car(), beyondWindow(car(), kOffStageLeft), std::move(onArrival), kCarEntranceWait);
 }
 
 }  // namespace babbelwin::trip

@@ -12,8 +12,6 @@ inline constexpr std::string_view kIndoors = "wupin";
 inline constexpr std::string_view kOutdoors = "kaiche";
 inline constexpr std::string_view kStudio = "zhaoxiang";  // taking photos
 
-inline constexpr std::string_view kDropSound = "tuodongchenggong.mp3";  // the drag has succeeded
-
 // What the four steps of the car trip have in common.
 class StepView : public SaveFaceView {
 public:

@@ -5,6 +5,7 @@
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
+#include "levels/common/sounds.h"
 
 namespace babbelwin {
 namespace {
@@ -19,12 +20,6 @@ constexpr std::array kItemsOnlyForTwins{7, 10, 20, 24, 25};
 constexpr float kBoxAwayX = -1000;
 constexpr float kBoxEntranceWait = 1;
 constexpr float kWantedPulseScale = 1.2F;
-
-constexpr float kSquashSeconds = 0.1F;
-constexpr Vec2 kSquashWide{1.1F, 0.8F};
-constexpr Vec2 kSquashTall{0.9F, 1.1F};
-constexpr float kHopSeconds = 0.5F;
-constexpr float kHopHeight = 15;
 
 bool contains(const auto& items, int item) {
     return std::ranges::find(items, item) != items.end();
@@ -68,7 +63,7 @@ void WuPinView::onInitWuPin() const {
 
 void WuPinView::bringBoxIn() {
     slideIn(box(), kBoxAwayX, {}, kBoxEntranceWait);
-    after(kBoxEntranceWait, [this] { onPlayEffect("daojuchuxian.mp3"); });  // a prop appears
+    after(kBoxEntranceWait, [this] { onPlayEffect(kToolSound); });
 }
 
 void WuPinView::addRandWuPin() {
@@ -102,14 +97,13 @@ bool WuPinView::accepts(const Node& item, Vec2 point) const {
 
 void WuPinView::pack() {
     isAsking_ = false;
-    onPlayEffect(trip::kDropSound);
+    onPlayEffect(kDropSound);
     dropZone().setPicture(pictureOf(wanted()));
     Node& place = nextPlace();
     putInto(place, wanted());
     const Vec2 home = place.position();
     place.setPosition(dropZone().position());
-    place.run(sequence({squash(kSquashSeconds, kSquashWide, kSquashTall),
-                        jumpTo(kHopSeconds, home, kHopHeight), call([this] { onPacked(); })}));
+    place.run(sequence({hopTo(home), call([this] { onPacked(); })}));
     getDropingView()->setVisible(false);
 }
 
@@ -124,7 +118,7 @@ void WuPinView::onPacked() {
 
 void WuPinView::finish() const {
     notebookSlot().removeChildren();
-    box().run(moveTo(kSlideInSeconds, {kBoxAwayX, box().y()}));
+    box().run(slideAway(box(), kBoxAwayX));
     buttons().onNextVisible(true);
 }
 

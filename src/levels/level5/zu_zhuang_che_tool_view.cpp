@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/game.h"
+#include "levels/common/sounds.h"
 #include "levels/level5/zu_zhuang_che_view.h"
 
 namespace babbelwin {
@@ -67,7 +68,7 @@ void ZuZhuangCheToolView::onTouchMoved(const Touch& touch) {
 
 void ZuZhuangCheToolView::fill(Node& silhouette) {
     silhouette.setOpacity(OPACITY_DONE);
-    onPlayEffect(trip::kDropSound);
+    onPlayEffect(kDropSound);
     silhouette.run(sequence({scaleTo(kFilledSeconds, kFilledScale), scaleTo(kFilledSeconds, 1),
                              call([&silhouette] { QuibEffectManager::addFinishedPar(silhouette); })}));
     getDropingView()->setVisible(false);

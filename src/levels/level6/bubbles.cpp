@@ -1,7 +1,5 @@
 // The bedroom's bubbles: they drift, a tap pops one, and a tap on the bubble maker blows another.
-#include <algorithm>
-#include <cmath>
-
+#include "levels/common/motions.h"
 #include "levels/level6/level6_view.h"
 #include "levels/level6/room.h"
 
@@ -14,30 +12,17 @@ constexpr std::string_view kBubbleMaker = "shiyong/paopao";
 constexpr std::string_view kSpout = "shiyong/paopao_vec";
 
 constexpr int kBubblePictures = 4;
-constexpr float kDriftSpeed = 100;  // along the longer axis
 constexpr float kTurnDegrees = 360;
 constexpr float kTurnSeconds = 15;
-
-Vec2 anywhereInWindow() {
-    const auto along = [](float length) {
-        return static_cast<float>(dice().below(static_cast<int>(length)));
-    };
-    return {along(windowSize().width), along(windowSize().height)};
-}
-
-float driftSeconds(Vec2 way) {
-    return std::trunc(std::max(std::abs(way.x), std::abs(way.y))) / kDriftSpeed;
-}
 
 }  // namespace
 
 void Level6View::addPaoPaoAction(Node* node) {
     if (node == nullptr) return;
     node->setVisible(true);
-    const Vec2 target = part(kBubbles).toLocal(anywhereInWindow());
+    const Vec2 target = part(kBubbles).toLocal(anywhereIn(windowSize()));
     node->run(rotateBy(kTurnSeconds, dice().below(2) == 0 ? kTurnDegrees : -kTurnDegrees));
-    node->run(sequence({moveTo(driftSeconds(target - node->position()), target),
-                        call([this, node] { addPaoPaoAction(node); })}));
+    node->run(sequence({strollTo(*node, target), call([this, node] { addPaoPaoAction(node); })}));
 }
 
 void Level6View::stirBubbles() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/sounds.h"
+#include "levels/common/veil.h"
 #include "levels/level6/level6_view.h"
 #include "levels/level6/room.h"
 
@@ -23,10 +25,8 @@ constexpr std::string_view kNotes[]{"Particle_1", "Particle_2"};
 // The pacifiers' flags are the babies'.
 enum Flag : int { kMusicFlag = 1, kLampFlag, kToyFlag, kBubblesFlag };
 
-constexpr std::string_view kArrivalSound = "tuodongchenggong.mp3";  // the drag succeeded
 constexpr std::string_view kLullaby = "yaolanqu.mp3";
 
-constexpr float kVeilScale = 10000;
 constexpr int kNightOpacity = 125;
 constexpr float kDimSeconds = 0.5F;
 constexpr Vec2 kTrayExit{500, 0};
@@ -106,7 +106,7 @@ void Level6ToolView::onTouchEnded(const Touch& touch) {
 
 void Level6ToolView::arriveAt(const Place& place) {
     effects().removeMoveHead();
-    onPlayEffect(kArrivalSound);
+    onPlayEffect(kDropSound);
     nodeOf(place).setOpacity(OPACITY_DONE);
     getDropingView()->setVisible(false);
     doneFlags_.at(place.flag) = true;
@@ -127,16 +127,14 @@ void Level6ToolView::releaseTool(const Touch& touch) {
         onDropEnd(touch);
         return;
     }
-    if (isTwins() && tool.name() == kPacifier) onPlayEffect(kArrivalSound);
+    if (isTwins() && tool.name() == kPacifier) onPlayEffect(kDropSound);
     finishDrag();
 }
 
 void Level6ToolView::dimRoom() const {
     buttons().onNextVisible(true);
     for (const Baby& baby : babies()) level().part(baby.dreams).setVisible(true);
-    Node& veil = level().part(kVeil);
-    veil.setScale(kVeilScale);
-    veil.run(fadeTo(kDimSeconds, kNightOpacity));
+    spreadVeil(level().part(kVeil), kDimSeconds, kNightOpacity);
     part(kTray).run(moveBy(kDimSeconds, kTrayExit));
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/catalogue/cai_ni_xi_huan_view.h"
 #include "levels/common/motions.h"
+#include "levels/common/veil.h"
 #include "levels/level6/level6_tool_view.h"
 #include "levels/level6/room.h"
 
@@ -22,23 +23,14 @@ constexpr float kYouMayLikeWait = 1.3F;
 
 constexpr float kBoxWait = 1;
 constexpr float kBoxGoneX = -1000;
-constexpr float kBoxLeaveSeconds = 0.5F;
-
-constexpr float kSquashSeconds = 0.1F;
-constexpr Vec2 kWide{1.1F, 0.8F};
-constexpr Vec2 kTall{0.9F, 1.1F};
-constexpr int kLongestWaitPerTag = 5;
-constexpr int kSquashesPerWiggle = 3;
-constexpr float kRestAfterWiggle = 1;
 
 constexpr Vec2 kIntoBox{0, -50};
-constexpr float kJumpSeconds = 0.5F;
-constexpr float kJumpHeight = 15;
+constexpr int kLongestWaitPerTag = 5;
 
-Action wiggle(const Node& toy) {
+// Each toy has a rhythm of its own.
+void startWiggling(Node& toy) {
     const auto wait = static_cast<float>(dice().between(1, kLongestWaitPerTag) * toy.tag());
-    return forever(sequence({delay(wait), repeat(kSquashesPerWiggle, squash(kSquashSeconds, kWide, kTall)),
-                             delay(kRestAfterWiggle)}));
+    toy.run(forever(sequence({delay(wait), wiggle()})));
 }
 
 void hideChildren(const Node& parent) {
@@ -71,7 +63,7 @@ void Level6View::InitRoom() {
         hideChildren(*place);
     }
     hideChildren(part(kBubbles));
-    for (Node* toy : part(kToy).childrenNamed(kToy)) toy->run(wiggle(*toy));
+    for (Node* toy : part(kToy).childrenNamed(kToy)) startWiggling(*toy);
 }
 
 // The popup pauses the level. A toy in the hand would hang over it and keep every touch from it, so the toy
@@ -120,9 +112,7 @@ void Level6View::dropIntoBox(const Node& toy) {
     auto& slot = part<Sprite>(kSlot);
     slot.setPicture(numbered("cg_6/cg_wanju/cg_wanju", toy.tag(), ".png"));
     slot.setOpacity(OPACITY_DONE);
-    slot.run(
-        sequence({squash(kSquashSeconds, kWide, kTall),
-                  jumpTo(kJumpSeconds, wanjuPos_ + kIntoBox, kJumpHeight), call([this] { onToyStored(); })}));
+    slot.run(sequence({hopTo(wanjuPos_ + kIntoBox), call([this] { onToyStored(); })}));
     getDropingView()->setVisible(false);
 }
 
@@ -135,8 +125,7 @@ void Level6View::onToyStored() {
 }
 
 void Level6View::openTray() {
-    Node& box = part(kBox);
-    box.run(moveTo(kBoxLeaveSeconds, {kBoxGoneX, box.y()}));
+    part(kBox).run(slideAway(part(kBox), kBoxGoneX));
     add(create<Level6ToolView>());
     if (!isTwins()) return;
     for (const std::string_view name : kTwinsAtPlay) part(name).setVisible(false);

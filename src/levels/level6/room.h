@@ -10,7 +10,6 @@ namespace babbelwin::bedtime {
 
 inline constexpr std::string_view kPlaces = "shiyong";  // in use: where the tray's tools go
 inline constexpr std::string_view kBubbles = "paopao";
-inline constexpr std::string_view kVeil = "hui_";                 // grey
 inline constexpr std::string_view kLampMist = "Particle_yanxun";  // smoke
 
 struct Baby {
