@@ -15,17 +15,18 @@ import java.util.function.BooleanSupplier;
 final class TestHost {
     static final int WIDTH = 1024, HEIGHT = 768;
 
+    /** Each is a line of the file that tests/desktop/landmarks.cpp writes. */
     enum Place {
-        DISAGREE(352, 206), AGREE(672, 206),
-        TITLE_COMMON(966, 58), TITLE_MORE(84, 72), TITLE_START(512, 380), TEASER_NEW_APP(207, 728),
-        DIALOG_FIRST_APP(286, 436), DIALOG_SECOND_APP(512, 436), DIALOG_QUIT(352, 196), DIALOG_CLOSE(880, 632),
-        GEAR(54, 714), MENU_PHOTO(54, 518), MENU_COMMON(54, 420), PHOTO_SAVE(602, 78), PHOTO_MAIL(422, 78);
+        DISAGREE, AGREE, TITLE_COMMON, TITLE_MORE, TITLE_START, TEASER_NEW_APP,
+        DIALOG_FIRST_APP, DIALOG_SECOND_APP, DIALOG_QUIT, DIALOG_CLOSE,
+        GEAR, MENU_PHOTO, MENU_COMMON, PHOTO_SAVE, PHOTO_MAIL;
 
         final float x, y;
 
-        Place(float x, float y) {
-            this.x = x;
-            this.y = y;
+        Place() {
+            String[] words = landmark(name());
+            x = Float.parseFloat(words[1]);
+            y = HEIGHT - Float.parseFloat(words[2]);
         }
     }
 
@@ -60,6 +61,15 @@ final class TestHost {
         } catch (Throwable failure) {
             failure.printStackTrace();
             System.exit(1);
+        }
+    }
+
+    private static String[] landmark(String name) {
+        try (var lines = Files.lines(Path.of(System.getProperty("landmarks")))) {
+            return lines.map(line -> line.split(" ")).filter(words -> words[0].equalsIgnoreCase(name))
+                    .findFirst().orElseThrow(() -> new AssertionError("no landmark " + name));
+        } catch (IOException failure) {
+            throw new AssertionError(failure);
         }
     }
 

@@ -1,0 +1,129 @@
+"""Plays the real game in a real window, by mouse and keyboard alone. Arguments: the game, and its landmarks."""
+
+import json
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+from x_screen import XScreen, wait_until
+
+GAME, LANDMARKS = (Path(sys.argv.pop(1)).resolve() for _ in range(2))
+CAR_LEVEL = 5
+PATIENCE = 120  # seconds; on a busy machine the game's clock runs slow
+RETRY_SECONDS = 1
+SAME_COLOR = 20  # the most by which a channel may differ
+ENOUGH_PIXELS = 0.8  # a cloud or a sparkle may cover the others
+
+
+class Landmark:
+    """A line of what landmarks.cpp has written."""
+
+    def __init__(self, line):
+        self.name, *words = line.split()
+        numbers = [int(word) for word in words]
+        self.place = numbers[:2]
+        self.pixels = [numbers[at:at + 5] for at in range(2, len(numbers), 5)]
+
+    def is_on(self, screen):
+        def matches(x, y, *color):
+            found = screen.pixel(x, y).to_bytes(3, "big")
+            return all(abs(one - other) <= SAME_COLOR for one, other in zip(found, color))
+
+        return sum(matches(*pixel) for pixel in self.pixels) / len(self.pixels) >= ENOUGH_PIXELS
+
+
+class RealGame(unittest.TestCase):
+    def setUp(self):
+        self.landmarks = {mark.name: mark for mark in map(Landmark, LANDMARKS.read_text().splitlines())}
+        # The window fills this screen, so both have the same coordinates.
+        self.screen = XScreen("1024x768")
+        self.addCleanup(self.screen.close)
+
+    def start(self):
+        self.game = self.enterContext(subprocess.Popen(
+            [GAME, "--size", "1024x768"], env=self.screen.environment, cwd="/"))
+        self.addCleanup(self.game.kill)
+        window = self.screen.xdotool("search", "--sync", "--onlyvisible", "--name", "^Babbelwin$")
+        self.screen.xdotool("windowmove", window, 0, 0, "windowfocus", "--sync", window)
+
+    def stored(self, key):
+        store = self.screen.home / ".local/share/babbelwin/store.json"
+        return json.loads(store.read_text()).get(key) if store.exists() else None
+
+    def sees(self, name):
+        return self.landmarks[name].is_on(self.screen)
+
+    def wait_for(self, name, move=lambda: None):
+        self.keep_trying(move, lambda: self.sees(name), f"{name} is on the screen")
+
+    def keep_trying(self, move, goal, what):
+        """What is on the screen may not take touches yet, so the move is made again now and then."""
+        due = 0
+
+        def attempt():
+            nonlocal due
+            has_ended = self.game.poll() is not None
+            if goal():
+                return True
+            self.assertFalse(has_ended, f"the game ended with {self.game.returncode} before {what}")
+            if time.monotonic() >= due:
+                move()
+                due = time.monotonic() + RETRY_SECONDS
+            return False
+
+        wait_until(attempt, what, PATIENCE)
+
+    def click(self, name):
+        self.screen.xdotool("mousemove", *self.landmarks[name].place, "click", 1)
+
+    def clicking(self, name):
+        """A move that clicks the landmark if it is there."""
+        return lambda: self.sees(name) and self.click(name)
+
+    def drag(self, start, end):
+        self.screen.xdotool("mousemove", *self.landmarks[start].place, "mousedown", 1,
+                            "mousemove", *self.landmarks[end].place, "mouseup", 1)
+
+    def drag_pieces_to_outlines(self):
+        for name in self.landmarks:
+            if name.startswith("piece_") and self.sees(name):
+                self.drag(name, name.replace("piece_", "outline_"))
+
+    def go_from_title_to_map(self):
+        self.wait_for("title_start")
+        self.wait_for("one_baby", self.clicking("title_start"))
+        self.wait_for("next", lambda: self.click("one_baby"))
+        self.wait_for("map_car", self.clicking("next"))
+
+    def quit(self):
+        self.wait_for("dialog_quit", lambda: self.screen.xdotool("key", "Escape"))
+        self.assertIsNone(self.game.poll())
+        self.keep_trying(self.clicking("dialog_quit"), lambda: self.game.poll() is not None, "the game has quit")
+        self.assertEqual(self.game.returncode, 0)
+
+    def test_a_first_visit_and_what_the_second_remembers(self):
+        self.start()
+        self.wait_for("agree")
+        self.assertFalse(self.stored("yinsi_agree"))
+        self.keep_trying(self.clicking("agree"), lambda: self.stored("yinsi_agree"), "consent is stored")
+        self.go_from_title_to_map()
+        self.assertFalse(self.sees("map_marker_at_car"))
+        self.keep_trying(self.clicking("map_car"), lambda: self.stored("map") == CAR_LEVEL, "the place is stored")
+
+        # The tray shows its buttons only when the level has taken every piece of the car.
+        self.wait_for("piece_1")
+        self.assertFalse(self.sees("car_body_button"))
+        self.wait_for("car_body_button", self.drag_pieces_to_outlines)
+        self.quit()
+
+        self.start()
+        self.go_from_title_to_map()  # nobody agrees this time
+        self.wait_for("map_marker_at_car")
+        self.quit()
+        self.assertEqual(self.stored("map"), CAR_LEVEL)
+
+
+if __name__ == "__main__":
+    unittest.main()
