@@ -65,10 +65,18 @@ Action strollTo(const Node& node, Vec2 target) {
     return moveTo(std::trunc(std::max(std::abs(way.x), std::abs(way.y))) / kStrollSpeed, target);
 }
 
-void slideIn(Node& node, float fromX, std::function<void()> onArrival, float wait) {
+Vec2 putOffStage(Node& node, float x) {
     const Vec2 home = node.position();
-    node.setX(fromX);
+    node.setX(x);
+    return home;
+}
+
+void slideHome(Node& node, Vec2 home, std::function<void()> onArrival, float wait) {
     node.run(sequence({delay(wait), moveTo(kSlideInSeconds, home), call(std::move(onArrival))}));
+}
+
+void slideIn(Node& node, float fromX, std::function<void()> onArrival, float wait) {
+    slideHome(node, putOffStage(node, fromX), std::move(onArrival), wait);
 }
 
 Action slideAway(const Node& node, float x) {

@@ -32,7 +32,11 @@ inline constexpr float kOffStageLeft = -500;
 inline constexpr float kOffStageRight = 1500;
 inline constexpr float kSlideInSeconds = 0.5F;
 
-// Puts a part at `fromX`, and after `wait` seconds slides it back to the place that it had.
+// Puts a part at `x`, and answers with the place that it had.
+Vec2 putOffStage(Node& node, float x);
+// After `wait` seconds, slides a part to its place.
+void slideHome(Node& node, Vec2 home, std::function<void()> onArrival = {}, float wait = 0);
+// The two in one.
 void slideIn(Node& node, float fromX, std::function<void()> onArrival = {}, float wait = 0);
 // Sideways to `x`, as quickly as things slide in.
 Action slideAway(const Node& node, float x);
