@@ -19,8 +19,10 @@ constexpr std::string_view kCountField = "TextField_4";
 constexpr std::string_view kSweetName = "tangguo";
 constexpr std::string_view kCloudName = "yuncai";
 
-constexpr ItemStream kSweets{kSweetPictures, 3, kFall, 2.5F, 1};
-constexpr ItemStream kClouds{"cg_2/cg_daoju/cg_yun", 3, kFall, 2.5F, 1};
+constexpr ItemStream kSweets{
+    .pictures = kSweetPictures, .kinds = 3, .rise = kFall, .seconds = 2.5F, .period = 1};
+constexpr ItemStream kClouds{
+    .pictures = "cg_2/cg_daoju/cg_yun", .kinds = 3, .rise = kFall, .seconds = kSweets.seconds};
 constexpr int kOneInHowManyIsCloud = 6;
 constexpr int kLanes = 3;
 
@@ -43,7 +45,7 @@ std::string plainNumber(float number) {
 
 void BengChuangView::addJumpingLayout() {
     kaiXinNode_ = add(liveLayout("1_BBZ_KAIXIN_FEI.csb"));
-    kaiXinNode_->part("tishi").run(blinkAndFade());
+    kaiXinNode_->part(kHint).run(blinkAndFade());
     keepOnTheGround(kaiXinNode_->part("castle"));
     isHold_ = false;
 }
@@ -84,6 +86,7 @@ void BengChuangView::checkHold() {
 
 // It is the sky that moves. A step of the climb also ends a sinking, so a late finger can save an attempt.
 void BengChuangView::onBgUp() {
+    sky().setY(std::round(sky().y()));  // a step that was cut short must not put a fraction on the counter
     kaiXinNode_->part<Text>(kHeightField).setText(plainNumber(std::abs(sky().y())));
     sky().stopActions();
     if (sky().y() <= -kHighestClimb) return;
@@ -97,6 +100,7 @@ bool BengChuangView::holdJumper(const Touch& touch) {
     setClickNode(&kaiXinNode_->part(kJumper));
     isBgStop_ = false;
     isHold_ = true;
+    showCount();  // letting go has cost the sweets, even if this saves the attempt
     return true;
 }
 
@@ -119,10 +123,15 @@ void BengChuangView::steerJumper(const Touch& touch) {
 void BengChuangView::catchSweet(Sprite& sweet) {
     burstSweet(sweet);
     onPlayEffect(kCatchSound);
-    kaiXinNode_->part<Text>(kCountField).setText(std::to_string(++tangGuoNum_));
+    ++tangGuoNum_;
+    showCount();
     if (!hasEnoughSweets()) return;
     canTouch_ = false;
     sink(kQuickSinkSeconds);
+}
+
+void BengChuangView::showCount() {
+    kaiXinNode_->part<Text>(kCountField).setText(std::to_string(tangGuoNum_));
 }
 
 void BengChuangView::hitCloud(Node& cloud) {
@@ -162,6 +171,7 @@ void BengChuangView::loseAttempt(float sinkSeconds) {
     });
 }
 
+// The castle takes over from the jumping layout's, so that the lawn is never empty before "again".
 void BengChuangView::endAttempt() {
     trampoline().setVisible(true);
     kaiXinNode_->remove();

@@ -13,7 +13,7 @@ constexpr std::string_view kFlatCastle = "tiaochuang/qidian";
 constexpr std::string_view kHose = "tiaochuang/qiguan";
 constexpr std::string_view kHoseShadow = "tiaochuang/qiguan_yingzi";
 constexpr std::string_view kPump = "tiaochuang/daqi";
-constexpr std::string_view kCastle = "tiaochuang/wancheng";
+constexpr std::string_view kCastle = "tiaochuang/wancheng";  // finished
 constexpr std::string_view kCastleShadow = "tiaochuang/wancheng_yingzi";
 
 constexpr std::string_view kEntranceSound = "daojuchuxian.mp3";  // the props appear
@@ -29,21 +29,28 @@ void BengChuangView::onIntroEnd() {
     onAddQiDian();
 }
 
-// qidian: air cushion
 void BengChuangView::onInitQiDian() {
     bgPos_ = sky().position();
     keepOnTheGround(part("scenery"));
+    qiDianPos_ = putOffStage(part(kFlatCastle), kOffStageLeft);
+    qiGuanPos_ = putOffStage(part(kHose), kOffStageLeft);
+    daQiPos_ = putOffStage(part(kPump), kOffStageLeft);
+    bbPos_ = putOffStage(part(kBaby), kOffStageLeft);
+    part(kBaby).setVisible(false);  // a very wide window would show it waiting, and let it be dragged
     for (const std::string_view path : {kSeat, kHoseShadow, kCastleShadow, kCastle})
         part(path).setOpacity(OPACITY_ARMED);
-    bbPos_ = part(kBaby).position();
-    part(kBaby).setX(kOffStageLeft);
 }
 
 void BengChuangView::onAddQiDian() {
     onPlayEffect(kEntranceSound);
-    slideIn(part(kFlatCastle), kOffStageLeft);
-    slideIn(part(kHose), kOffStageLeft, [this] { part(kHoseShadow).setOpacity(OPACITY_DONE); });
-    slideIn(part(kPump), kOffStageLeft, [this] {
+    slideHome(part(kFlatCastle), qiDianPos_);
+    part(kFlatCastle).after(0, [this] { addHoseAndPump(); });
+}
+
+void BengChuangView::addHoseAndPump() {
+    onPlayEffect(kEntranceSound);
+    slideHome(part(kHose), qiGuanPos_, [this] { part(kHoseShadow).setOpacity(OPACITY_DONE); });
+    slideHome(part(kPump), daQiPos_, [this] {
         // A quick child has tapped the pump on its way in, and nothing would take the hint away again.
         if (trampoline().tag() != TAG_MARKED) effects().addClickHead(part(kPump), HEAD_CENTER);
     });
@@ -86,7 +93,8 @@ void BengChuangView::tapPump(const Touch& touch) {
     const auto pointToSeat = [this] {
         if (part(kSeat).opacity() == OPACITY_ARMED) effects().addMoveHead(part(kBaby), part(kSeat));
     };
-    part(kBaby).run(sequence({delay(kBabyWaitSeconds), moveTo(kSlideInSeconds, bbPos_), call(pointToSeat)}));
+    part(kBaby).run(
+        sequence({delay(kBabyWaitSeconds), show(), moveTo(kSlideInSeconds, bbPos_), call(pointToSeat)}));
 }
 
 void BengChuangView::finishInflating() {

@@ -12,6 +12,7 @@ class BengChuangView : public PlaygroundGame {
 public:
     static constexpr int kSweetsToWin = 25;
 
+    static Ref<BengChuangView> create() { return babbelwin::create<BengChuangView>(); }
     BengChuangView() : PlaygroundGame(Awards::OneBaby) {}
 
     // The jumping layout, during an attempt.
@@ -30,22 +31,24 @@ private:
     // --- On the ground: beng_chuang_view.cpp
     void onInitQiDian();
     void onAddQiDian();
+    void addHoseAndPump();
     void tapPump(const Touch& touch);
     void finishInflating();
     bool grabBaby(const Touch& touch);
     void dragBaby(const Touch& touch);
-    Node& trampoline() const { return part("tiaochuang"); }
+    Node& trampoline() const { return part("tiaochuang"); }  // trampoline
 
     // --- In the air: beng_chuang_jump.cpp
     void addJumpingLayout();
     void keepOnTheGround(Node& node);
-    void onAddRandDownWuPin();
+    void onAddRandDownWuPin() override;
     void addOneItem() override;
     void checkHold();
     void onBgUp();
     bool holdJumper(const Touch& touch);
     void steerJumper(const Touch& touch);
     void catchSweet(Sprite& sweet);
+    void showCount();
     void hitCloud(Node& cloud);
     void letGo();
     void winAttempt();
@@ -56,8 +59,13 @@ private:
     Node& sky() const { return getUIBgNode()->part("bg"); }
 
     bool canTouch_ = true;
-    Vec2 bbPos_;             // where the baby walks in to
-    Weak<Node> daQiNode_;    // pumping: the castle as it fills
+    // Where they come in to:
+    Vec2 qiDianPos_;  // air cushion: the castle while it is flat
+    Vec2 qiGuanPos_;  // hose
+    Vec2 daQiPos_;    // pump
+    Vec2 bbPos_;
+
+    Weak<Node> daQiNode_;    // the castle as it fills
     Weak<Node> xuLiNode_;    // gathering strength: the baby who crouches behind the overlay
     Weak<Node> kaiXinNode_;  // happy: the jumping layout
     Vec2 bgPos_;             // of the sky, before it scrolls

@@ -39,9 +39,9 @@ int raiseFingers(Sprite& hand) {
     return fingers;
 }
 
-// daan: answers. The sum comes first, and no number comes twice.
-std::vector<int> addRandDaAn(int count) {
-    std::vector<int> answers{gameData().getCaiShu2()};
+// The sum comes first, and no number comes twice.
+std::vector<int> drawAnswers(int sum, int count) {
+    std::vector<int> answers{sum};
     while (std::ssize(answers) < count) {
         const int wrong = dice().between(1, 2 * kFingers);
         if (std::find(answers.begin(), answers.end(), wrong) == answers.end()) answers.push_back(wrong);
@@ -67,17 +67,19 @@ void CaiShuZiView::onIntroEnd() {
 
 void CaiShuZiView::onInitCaiShuZi() {
     hideBubbles();
-    slideIn(part("baobao1"), kOffStageLeft);
+    bb1Pos_ = putOffStage(part(kFirstBaby), kOffStageLeft);
+    bb2Pos_ = putOffStage(part(kSecondBaby), kOffStageRight);
+    slideHome(part(kFirstBaby), bb1Pos_);
     if (isTwins()) {
-        slideIn(part("baobao2"), kOffStageRight);
+        slideHome(part(kSecondBaby), bb2Pos_);
     } else {
-        part("baobao2").setX(kOffStageRight);
+        part(kSecondBaby).setVisible(false);  // a very wide window reaches to where it stands
     }
     for (const std::string_view hand : {kFirstHand, kSecondHand}) part(hand).setOpacity(OPACITY_ARMED);
     part(kFirstHand).after(0, [this] { onRandShouZhi(); });
     part(kSecondHand).after(isTwins() ? kTwinsSecondHandWait : 0, [this] {
         onRandShouZhi2();
-        onAddDaAn();
+        offerAnswers();
     });
 }
 
@@ -86,12 +88,38 @@ void CaiShuZiView::onRandShouZhi() {
 }
 
 void CaiShuZiView::onRandShouZhi2() {
-    gameData().setCaiShu2(shouZhi1_ + raiseFingers(part<Sprite>(kSecondHand)));
+    shouZhi2_ = raiseFingers(part<Sprite>(kSecondHand));
+    gameData().setCaiShu2(shouZhi1_ + shouZhi2_);
+}
+
+std::vector<int> CaiShuZiView::addRandDaAn() const {
+    return drawAnswers(shouZhi1_ + shouZhi2_, kOneBabyAnswers);
+}
+
+std::vector<int> CaiShuZiView::addRandDaAn2() const {
+    return drawAnswers(shouZhi1_ + shouZhi2_, kTwinsAnswers);
 }
 
 void CaiShuZiView::onAddDaAn() {
-    const int count = isTwins() ? kTwinsAnswers : kOneBabyAnswers;
-    const std::vector<int> answers = addRandDaAn(count);
+    daAnList_ = addRandDaAn();
+    showBubbles(daAnList_);
+}
+
+void CaiShuZiView::onAddDaAn2() {
+    daAnList2_ = addRandDaAn2();
+    showBubbles(daAnList2_);
+}
+
+void CaiShuZiView::offerAnswers() {
+    if (isTwins()) {
+        onAddDaAn2();
+    } else {
+        onAddDaAn();
+    }
+}
+
+void CaiShuZiView::showBubbles(const std::vector<int>& answers) const {
+    const auto count = static_cast<int>(answers.size());
     const int rightTag = dice().between(1, count);
     std::size_t nextWrong = 1;
     for (int index = 0; index < count; ++index) {
@@ -133,7 +161,7 @@ void CaiShuZiView::onRightAnswer(const Node& bubble) {
     }
     onRandShouZhi();
     onRandShouZhi2();
-    onAddDaAn();
+    offerAnswers();
 }
 
 void CaiShuZiView::onTouchEnded(const Touch& /*touch*/) {

@@ -22,7 +22,8 @@ struct ItemStream {
 };
 
 // The swing's and the seesaw's.
-inline constexpr ItemStream kQuickSweets{kSweetPictures, kKindsOfSweet, kFall, 1, 2.5F};
+inline constexpr ItemStream kQuickSweets{
+    .pictures = kSweetPictures, .kinds = kKindsOfSweet, .rise = kFall, .seconds = 1, .period = 2.5F};
 
 // Sets an item off from the middle of its lane. It goes when its way ends, caught or not.
 Sprite& addItem(Node& lane, const ItemStream& stream, int kind);

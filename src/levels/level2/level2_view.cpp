@@ -32,41 +32,40 @@ void Level2View::onExit() {
     effects().removeMoveHead();
 }
 
-template <class View>
-void Level2View::open() {
+void Level2View::open(const Ref<Node>& view) {
     gameNumber_ = GameNumber::Picker;  // where the next Next leads
     removeChildren();
-    add(create<View>());
+    add(view);
 }
 
 void Level2View::onAddSelectGame() {
-    open<SelectGame>();
+    open(create<SelectGame>());
     QuibSoundManager::onPreloadEffect("juanchi.mp3");  // tape measure
     QuibSoundManager::onPreloadEffect("jiandao.mp3");  // scissors
 }
 
 void Level2View::onAddBengChuang() {
-    open<BengChuangView>();
+    open(BengChuangView::create());
 }
 
 void Level2View::onAddCaiShuZi() {
-    open<CaiShuZiView>();
+    open(create<CaiShuZiView>());
 }
 
 void Level2View::onAddQiuQian() {
-    open<QiuQianView>();
+    open(create<QiuQianView>());
 }
 
 void Level2View::onAddQiaoQiaoBan() {
-    open<QiaoQiaoBanView>();
+    open(create<QiaoQiaoBanView>());
 }
 
 void Level2View::onAddTouLan() {
-    open<TouQiuView>();
+    open(create<TouQiuView>());
 }
 
 void Level2View::onAddZhuaPiQiu() {
-    open<ZhuaQiuView>();
+    open(create<ZhuaQiuView>());
 }
 
 void Level2View::onDecodeNext() {

@@ -23,15 +23,14 @@ protected:
     void onExit() override;
 
 private:
-    template <class View>
-    void open();
+    void open(const Ref<Node>& view);
     void onAddSelectGame();
     void onAddBengChuang();
     void onAddCaiShuZi();
     void onAddQiuQian();
     void onAddQiaoQiaoBan();
-    void onAddTouLan();
-    void onAddZhuaPiQiu();
+    void onAddTouLan();     // toulan: shooting at the basket
+    void onAddZhuaPiQiu();  // piqiu: rubber ball
 
     GameNumber gameNumber_ = GameNumber::Picker;
 };

@@ -26,9 +26,13 @@ bool PlaygroundGame::tapOverlay(const Touch& touch) {
     return readyGoNode_ && readyGoNode_->onTouchBegan(touch);
 }
 
-void PlaygroundGame::onAddRandDownWuPin(float period) {
+void PlaygroundGame::onAddRandDownWuPin() {
     addOneItem();
-    part(playground::kItems).after(period, [this, period] { onAddRandDownWuPin(period); });
+    part(playground::kItems).after(items_.period, [this] { onAddRandDownWuPin(); });
+}
+
+void PlaygroundGame::addOneItem() {
+    playground::addItemInItsLane(part(playground::kItems), items_);
 }
 
 void PlaygroundGame::burstSweet(Sprite& sweet) {
@@ -58,7 +62,7 @@ bool PlaygroundGame::win() {
 }
 
 bool PlaygroundGame::winOnFullBar() {
-    if (!isBarFull() || !win()) return false;
+    if (!isFull(*jinDuTiao_) || !win()) return false;
     showSmile(part(kProgressGroup), part(kHalo));
     return true;
 }

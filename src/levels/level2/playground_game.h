@@ -20,8 +20,11 @@ protected:
     // With whom a win raises the level's progress.
     enum class Awards { OneBaby, Twins, Both };
 
-    static constexpr std::string_view kProgressGroup = "jindutiao";
-    static constexpr std::string_view kHalo = "guangquan";
+    static constexpr std::string_view kFirstBaby = "baobao1";  // baobao, bb: baby
+    static constexpr std::string_view kSecondBaby = "baobao2";
+    static constexpr std::string_view kHint = "tishi";                      // hint
+    static constexpr std::string_view kButtons = "anniu";                   // buttons
+    static constexpr std::string_view kHalo = "guangquan";                  // halo
     static constexpr std::string_view kCatchSound = "pengzhuangtang.mp3";   // bumping into a sweet
     static constexpr std::string_view kSeatSound = "tuodongchenggong.mp3";  // the drag succeeded
     static constexpr std::string_view kWinSound = "xiao1.mp3";              // laughter
@@ -29,7 +32,8 @@ protected:
     static constexpr float kCatchSquare = 50;  // where a catch is tested with a square and not a point
     static constexpr float kTickSeconds = 0.1F;
 
-    explicit PlaygroundGame(Awards awards) : awards_(awards) {}
+    explicit PlaygroundGame(Awards awards, const playground::ItemStream& items = {})
+        : awards_(awards), items_(items) {}
 
     // --- The countdown
     void onReadGoisTryAgain(bool go);
@@ -39,9 +43,9 @@ protected:
     virtual void onStartOfPlay() {}
 
     // --- Items
-    // One item now, and another every `period` seconds for as long as the game is open.
-    void onAddRandDownWuPin(float period);
-    virtual void addOneItem() {}
+    // One item now, and another after each period for as long as the game is open.
+    virtual void onAddRandDownWuPin();
+    virtual void addOneItem();
     // Hides the sweet in a shower of little copies of itself.
     void burstSweet(Sprite& sweet);
 
@@ -51,9 +55,13 @@ protected:
     virtual void decodeTouchTimer() {}
 
     // --- The bar
-    void addJinDuTiao() { jinDuTiao_ = showProgress(part(kProgressGroup)); }
-    void raiseBar(float percent = kCatchPercent) { jinDuTiao_->setPercent(jinDuTiao_->percent() + percent); }
-    bool isBarFull() const { return jinDuTiao_->percent() == kFullBar; }
+    void addJinDuTiao(std::string_view group = kProgressGroup) { jinDuTiao_ = showProgress(part(group)); }
+    ProgressBar& getJinDuTiao() const { return *jinDuTiao_; }
+    // A bar stops at 100 by itself.
+    static void raiseBar(ProgressBar& bar, float percent = kCatchPercent) {
+        bar.setPercent(bar.percent() + percent);
+    }
+    static bool isFull(const ProgressBar& bar) { return bar.percent() == kFullBar; }
 
     // --- Winning
     // Shows Next and gives the award, once in a game's life. False if there is nothing left to win.
@@ -68,6 +76,7 @@ protected:
 
 private:
     Awards awards_;
+    playground::ItemStream items_;
     bool won_ = false;
     Weak<ReadyGo> readyGoNode_;
     Weak<ProgressBar> jinDuTiao_;

@@ -9,6 +9,7 @@ namespace babbelwin {
 // What the picker and the six games open with: the playground's sky, and a page that is turned away from it.
 class PlaygroundView : public SaveFaceView {
 protected:
+    static constexpr std::string_view kProgressGroup = "jindutiao";
     static constexpr float kPageTurnSeconds = 3;
 
     virtual float introSeconds() const { return kPageTurnSeconds / 2; }

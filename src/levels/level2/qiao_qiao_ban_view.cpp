@@ -8,9 +8,10 @@ namespace {
 
 using namespace playground;
 
-// A baby, its place on the seesaw, and the drop area in that place all have the same name.
-constexpr std::string_view kFirstBaby = "baobao1";
-constexpr std::string_view kSecondBaby = "baobao2";
+constexpr std::string_view kLeftButton = "zuo";        // left
+constexpr std::string_view kRightButton = "you";       // right
+constexpr std::string_view kFirstHead = "cg_bb1_tou";  // tou: head
+constexpr std::string_view kSecondHead = "cg_bb2_tou";
 
 constexpr std::string_view kCreakSound = "qiaoqiaoban.mp3";
 constexpr Vec2 kLeftEnd{-200, 100};
@@ -23,8 +24,10 @@ void QiaoQiaoBanView::onIntroEnd() {
     addUI(stillLayout("qiaoqiaoban.csb"));
     for (const std::string_view baby : {kFirstBaby, kSecondBaby})
         seesaw().part(baby).setOpacity(OPACITY_ARMED);
-    slideIn(part(kFirstBaby), kOffStageLeft);
-    slideIn(part(kSecondBaby), kOffStageRight, [this] { canTouch_ = true; });
+    bb1Pos_ = putOffStage(part(kFirstBaby), kOffStageLeft);
+    bb2Pos_ = putOffStage(part(kSecondBaby), kOffStageRight);
+    slideHome(part(kFirstBaby), bb1Pos_);
+    slideHome(part(kSecondBaby), bb2Pos_, [this] { canTouch_ = true; });
 }
 
 void QiaoQiaoBanView::onStartOfPlay() {
@@ -32,7 +35,7 @@ void QiaoQiaoBanView::onStartOfPlay() {
     addUI(liveLayout("qiaoqiaoban_0.csb"));
     part(kHalo).setVisible(false);
     sound().onPlayLoopEffect(kCreakSound);
-    onAddRandDownWuPin(kQuickSweets.period);
+    onAddRandDownWuPin();
     addJinDuTiao();
     decodeTouch();
 }
@@ -40,10 +43,6 @@ void QiaoQiaoBanView::onStartOfPlay() {
 void QiaoQiaoBanView::onExit() {
     PlaygroundGame::onExit();
     sound().onStopLoopEffect(kCreakSound);
-}
-
-void QiaoQiaoBanView::addOneItem() {
-    addItemInItsLane(part(kItems), kQuickSweets);
 }
 
 bool QiaoQiaoBanView::onTouchBegan(const Touch& touch) {
@@ -61,14 +60,17 @@ bool QiaoQiaoBanView::grabBaby(const Touch& touch) {
 }
 
 bool QiaoQiaoBanView::pressButton(const Touch& touch) {
-    Node* left = getUINode()->find("anniu/zuo");  // buttons: left, right
-    const Node* button = firstHit({left, getUINode()->find("anniu/you")}, touch.location);
+    const Node* group = getUINode()->find(kButtons);
+    if (group == nullptr) return false;
+    Node* left = &group->part(kLeftButton);
+    const Node* button = firstHit({left, &group->part(kRightButton)}, touch.location);
     if (button == nullptr) return false;
     seesaw().stopActions();
     seesaw().run(moveTo(kRollSeconds, button == left ? kLeftEnd : kRightEnd));
     return true;
 }
 
+// A baby, its place on the seesaw, and the drop area in that place all have the same name.
 void QiaoQiaoBanView::onTouchMoved(const Touch& touch) {
     const Node* baby = getDropNode();
     if (baby == nullptr) return;
@@ -92,10 +94,10 @@ bool QiaoQiaoBanView::areBothSeated() const {
 }
 
 void QiaoQiaoBanView::decodeTouchTimer() {
-    const std::vector<Node*> heads{&seesaw().part("cg_bb1_tou"), &seesaw().part("cg_bb2_tou")};
+    const std::vector<Node*> heads{&seesaw().part(kFirstHead), &seesaw().part(kSecondHead)};
     for (Sprite* sweet : itemsInLanes(part(kItems))) {
         if (firstHit(heads, sweet->windowPosition()) == nullptr) continue;
-        raiseBar();
+        raiseBar(getJinDuTiao());
         burstSweet(*sweet);
         onPlayEffect(kCatchSound);
     }

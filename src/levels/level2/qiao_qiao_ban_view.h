@@ -7,7 +7,7 @@ namespace babbelwin {
 // The seesaw (qiaoqiaoban): the child seats the twins, then rolls the seesaw under the falling sweets.
 class QiaoQiaoBanView : public PlaygroundGame {
 public:
-    QiaoQiaoBanView() : PlaygroundGame(Awards::Twins) {}
+    QiaoQiaoBanView() : PlaygroundGame(Awards::Twins, playground::kQuickSweets) {}
 
 protected:
     void onIntroEnd() override;
@@ -15,7 +15,6 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onStartOfPlay() override;
-    void addOneItem() override;
     void decodeTouchTimer() override;
     void onExit() override;
 
@@ -26,6 +25,8 @@ private:
     Node& seesaw() const { return part("qiaoqiaoban"); }
 
     bool canTouch_ = false;  // not before the twins have walked in
+    Vec2 bb1Pos_;            // where they walk in to
+    Vec2 bb2Pos_;
 };
 
 }  // namespace babbelwin

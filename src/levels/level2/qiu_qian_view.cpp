@@ -42,7 +42,8 @@ void QiuQianView::onIntroEnd() {
     for (Node* child : swing().children()) {
         if (child->name() != kRopes && child->name() != kBoard) child->setOpacity(OPACITY_ARMED);
     }
-    slideIn(part(kBaby), kOffStageLeft, [this] {
+    bbPos_ = putOffStage(part(kBaby), kOffStageLeft);
+    slideHome(part(kBaby), bbPos_, [this] {
         effects().addMoveHead(part(kBaby), part(kSeatedBaby));
         canTouch_ = true;
     });
@@ -50,11 +51,7 @@ void QiuQianView::onIntroEnd() {
 
 void QiuQianView::onStartOfPlay() {
     for (const std::string_view hint : {kSweetsHint, kPushHint}) part(hint).run(blinkAndFade());
-    onAddRandDownWuPin(kQuickSweets.period);
-}
-
-void QiuQianView::addOneItem() {
-    addItemInItsLane(part(kItems), kQuickSweets);
+    onAddRandDownWuPin();
 }
 
 bool QiuQianView::onTouchBegan(const Touch& touch) {
@@ -74,7 +71,8 @@ void QiuQianView::onTouchMoved(const Touch& touch) {
         dragBaby(touch);
         return;
     }
-    tiltSwing(touch.location.x);
+    touchLast_ = touch.location;
+    tiltSwing();
     catchSweets();
 }
 
@@ -88,7 +86,7 @@ void QiuQianView::onTouchEnded(const Touch& touch) {
 
 void QiuQianView::dragBaby(const Touch& touch) {
     if (isDragging(part(kBaby)) && takeSeat(part(kSeatedBaby), touch)) {
-        onPlayEffect("baobaoxiao.mp3");  // the baby laughs
+        onPlayEffect("baobaoxiao.mp3");
         for (Node* child : swing().children()) child->setOpacity(OPACITY_DONE);
         getDropingView()->setVisible(false);
     }
@@ -108,8 +106,8 @@ bool QiuQianView::grabSwing(const Touch& touch) {
 }
 
 // Not geometry, but a feel: the further the finger is to the side, the more eagerly the swing follows.
-void QiuQianView::tiltSwing(float fingerX) {
-    const float pull = swing().windowPosition().x - fingerX;
+void QiuQianView::tiltSwing() {
+    const float pull = swing().windowPosition().x - touchLast_.x;
     const float lever = swing().part(kBoard).windowPosition().y + touchBegin_.y;
     const auto degrees = static_cast<float>(std::tan(pull / lever) * kDegreesPerRadian);
     if (std::isfinite(degrees)) swing().setRotation(degrees);
@@ -120,8 +118,8 @@ void QiuQianView::catchSweets() {
     for (Sprite* sweet : itemsInLanes(part(kItems))) {
         const Node* catcher = firstHit({&part(kSeatedBaby), &swing()}, sweet->windowPosition());
         if (catcher == nullptr) continue;
-        if (!isBarFull()) {
-            raiseBar();
+        if (!isFull(getJinDuTiao())) {
+            raiseBar(getJinDuTiao());
         } else if (catcher == &swing()) {
             showSmile(part(kProgressGroup), kUsualBarName);
         } else {
@@ -134,7 +132,7 @@ void QiuQianView::catchSweets() {
 
 void QiuQianView::letGo() {
     setClickNode(nullptr);
-    if (isBarFull() && win()) onPlayEffect(kWinSound);
+    if (isFull(getJinDuTiao()) && win()) onPlayEffect(kWinSound);
     swing().run(sequence({swingOut(), call([this] {
                               part(kPushHint).stopActions();
                               part(kPushHint).run(blinkAndFade());

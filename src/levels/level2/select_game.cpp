@@ -9,23 +9,26 @@
 namespace babbelwin {
 namespace {
 
+// renshu: knowing the numbers; zhuaqiqiu: catching balloons
 const std::map<std::string_view, GameNumber> kBoards{
     {"bengchuang", GameNumber::Trampoline}, {"renshu", GameNumber::GuessTheNumber},
     {"qiuqian", GameNumber::Swing},         {"qiaoqiaoban", GameNumber::Seesaw},
     {"touqiu", GameNumber::ThrowBall},      {"zhuaqiqiu", GameNumber::CatchBalloons},
 };
 
+constexpr std::string_view kFrame = "kuang";  // frame
 constexpr Vec2 kFrameDrop{0, -200};
 constexpr float kFrameDropSeconds = 0.5F;
 
+constexpr std::string_view kFirstCloud = "cg_yun1";
+constexpr std::string_view kSecondCloud = "cg_yun2";
 constexpr Vec2 kFirstCloudWay{-1200, -0.5F};
 constexpr Vec2 kSecondCloudWay{-1200, 0};
 constexpr float kSecondCloudWait = 10;
 constexpr float kCloudSeconds = 24.1F;
 constexpr float kCloudRestSeconds = 1.5F;
 
-void drift(Node& cloud, Vec2 way, float wait) {
-    const Vec2 home = cloud.position();
+void drift(Node& cloud, Vec2 home, Vec2 way, float wait) {
     cloud.run(forever(
         sequence({delay(wait), moveTo(kCloudSeconds, home + way), placeAt(home), delay(kCloudRestSeconds)})));
 }
@@ -45,15 +48,16 @@ void SelectGame::onIntroEnd() {
     addJinDuTiao();
 }
 
-// yuncai: clouds
 void SelectGame::addYunCaiAction() {
-    drift(part("cg_yun1"), kFirstCloudWay, 0);
-    drift(part("cg_yun2"), kSecondCloudWay, kSecondCloudWait);
+    yun1Pos_ = part(kFirstCloud).position();
+    yun2Pos_ = part(kSecondCloud).position();
+    drift(part(kFirstCloud), yun1Pos_, kFirstCloudWay, 0);
+    drift(part(kSecondCloud), yun2Pos_, kSecondCloudWay, kSecondCloudWait);
 }
 
 void SelectGame::addJinDuTiao() {
     const int progress = gameData().getLoadCount();
-    showProgress(part("jindutiao"), static_cast<float>(progress));
+    showProgress(part(kProgressGroup), static_cast<float>(progress));
     if (progress != Level2View::kFinished || buttons().isNextVisible()) return;
     buttons().onNextVisible(true);
     gameData().setLevel2WanChen(true);
@@ -62,7 +66,7 @@ void SelectGame::addJinDuTiao() {
 // The first board to be tapped wins: its game removes the picker, and the later slides with it.
 bool SelectGame::onTouchBegan(const Touch& touch) {
     if (getUINode() == nullptr) return false;
-    Node& frame = part("kuang");
+    Node& frame = part(kFrame);
     for (const Node* child : frame.children()) {
         const auto board = kBoards.find(child->name());
         if (board == kBoards.end() || !getIsClickNode(*child, touch.location)) continue;

@@ -11,8 +11,11 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
 
 private:
-    void addYunCaiAction();
+    void addYunCaiAction();  // yuncai, yun: cloud
     void addJinDuTiao();
+
+    Vec2 yun1Pos_;  // where each cloud sets off from
+    Vec2 yun2Pos_;
 };
 
 }  // namespace babbelwin

@@ -1,8 +1,5 @@
 #include "levels/level2/tou_qiu_view.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "framework/game.h"
 #include "levels/common/motions.h"
 
@@ -11,10 +8,25 @@ namespace {
 
 using namespace playground;
 
-constexpr ItemStream kSweets{kSweetPictures, kKindsOfSweet, kFall, 2, 0.5F};
+constexpr ItemStream kSweets{
+    .pictures = kSweetPictures, .kinds = kKindsOfSweet, .rise = kFall, .seconds = 2, .period = 0.5F};
 
-// The layout's marks; qiu: ball.
-constexpr std::string_view kFirstStart = "qiu";
+constexpr TouQiuView::Thrower kFirst{.isFirst = true,
+                                     .baby = "touqiu/baobao1",
+                                     .animation = "BBZ_rengqiu.csb",
+                                     .start = "qiu",
+                                     .ball = "qiuqiu",
+                                     .progress = "jindutiao1",
+                                     .halo = "guangquan1"};
+constexpr TouQiuView::Thrower kSecond{.isFirst = false,
+                                      .baby = "touqiu/baobao2",
+                                      .animation = "BBY_rengqiu.csb",
+                                      .start = "qiu_",
+                                      .ball = "qiuqiu_",
+                                      .progress = "jindutiao2",
+                                      .halo = "guangquan2"};
+
+// The layout's marks.
 constexpr std::string_view kNearestLanding = "qiu1";
 constexpr std::string_view kFurthestLanding = "qiu2";
 constexpr std::string_view kLandingHeight = "qiu3";
@@ -25,35 +37,35 @@ constexpr float kThrowSeconds = 0.5F;
 constexpr float kArcSeconds = 1;
 constexpr float kArcAboveStart = 100;
 constexpr float kShotSeconds = 0.5F;
+constexpr std::string_view kNet = "touqiu/qiuwang";  // net
 constexpr Vec2 kNetStretch{1, 1.2F};
 constexpr float kNetSeconds = 0.3F;
 
-constexpr std::string_view kHint = "tishi";
 constexpr std::string_view kHintTick = "decodeTouchTimer2";
 constexpr float kHintWaitSeconds = 5;
 
 }  // namespace
 
+TouQiuView::TouQiuView() : PlaygroundGame(Awards::Both, kSweets) {}
+
 void TouQiuView::onIntroEnd() {
     addUI(stillLayout("touqiu.csb"));
-    // rengqiu: throwing a ball
-    throwers_ = {
-        {"touqiu/baobao1", "BBZ_rengqiu.csb", kFirstStart, "qiuqiu", "jindutiao1", "guangquan1", true},
-        {"touqiu/baobao2", "BBY_rengqiu.csb", "qiu_", "qiuqiu_", "jindutiao2", "guangquan2"}};
-    for (const Thrower& thrower : throwers_) part(thrower.halo).setVisible(false);
+    for (const std::string_view halo : {kFirst.halo, kSecond.halo}) part(halo).setVisible(false);
     part(kHint).setOpacity(OPACITY_ARMED);
-    part(throwers_.back().baby).setVisible(isTwins());
-    if (!isTwins()) {
-        part(throwers_.back().progress).setVisible(false);
-        throwers_.pop_back();
-    }
+    part(kSecond.baby).setVisible(isTwins());
+    if (!isTwins()) part(kSecond.progress).setVisible(false);
     onReadGoisTryAgain(true);
 }
 
 void TouQiuView::onStartOfPlay() {
     addQiuAction();
-    for (Thrower& thrower : throwers_) thrower.jinDuTiao = showProgress(part(thrower.progress));
+    addJinDuTiao();
     hintLater();
+}
+
+void TouQiuView::addJinDuTiao() {
+    PlaygroundGame::addJinDuTiao(kFirst.progress);
+    if (isTwins()) jinDuTiao2_ = showProgress(part(kSecond.progress));
 }
 
 void TouQiuView::addOneItem() {
@@ -61,67 +73,77 @@ void TouQiuView::addOneItem() {
 }
 
 void TouQiuView::addQiuAction() {
-    onAddRandDownWuPin(kSweets.period);
-    std::vector<Action> turns;
-    for (const Thrower& thrower : throwers_) {
-        turns.push_back(call([this, &thrower] { addQiu(thrower); }));
-        turns.push_back(delay(kSecondsBetweenThrows));
-    }
-    getUINode()->run(forever(sequence(std::move(turns))));
+    onAddRandDownWuPin();
+    const Action firstTurn = sequence({call([this] { addQiu(); }), delay(kSecondsBetweenThrows)});
+    const Action secondTurn = sequence({call([this] { addQiu2(); }), delay(kSecondsBetweenThrows)});
+    getUINode()->run(forever(isTwins() ? sequence({firstTurn, secondTurn}) : firstTurn));
 }
 
-void TouQiuView::addQiu(const Thrower& thrower) {
-    showThrow(thrower);
+void TouQiuView::addQiu() {
+    showThrow(kFirst, rengQiuNode1_);
+    throwBall(kFirst);
+}
+
+void TouQiuView::addQiu2() {
+    showThrow(kSecond, rengQiuNode2_);
+    throwBall(kSecond);
+}
+
+void TouQiuView::showThrow(const Thrower& thrower, Weak<Node>& animation) {
+    if (animation) return;
+    part(thrower.baby).setVisible(false);
+    const auto standAgain = [this, baby = thrower.baby] { part(baby).setVisible(true); };
+    animation = add(liveLayout(thrower.animation));
+    animation->run(sequence({delay(kThrowSeconds), call(standAgain), removeSelf()}));
+}
+
+void TouQiuView::throwBall(const Thrower& thrower) {
     Sprite& ball = getUINode()->add(create<Sprite>("cg_2/cg_touqiu/cg_qiu.png"));
     ball.setName(thrower.ball);
     ball.setPosition(part(thrower.start).position());
     const Vec2 landing{dice().uniform(part(kNearestLanding).x(), part(kFurthestLanding).x()),
                        part(kLandingHeight).y()};
-    ball.run(sequence({jumpTo(kArcSeconds, landing, part(kFirstStart).y() + kArcAboveStart), removeSelf()}));
-}
-
-void TouQiuView::showThrow(const Thrower& thrower) {
-    part(thrower.baby).setVisible(false);
-    const auto standAgain = [this, &thrower] { part(thrower.baby).setVisible(true); };
-    add(liveLayout(thrower.animation)).run(sequence({delay(kThrowSeconds), call(standAgain), removeSelf()}));
+    ball.run(sequence({jumpTo(kArcSeconds, landing, part(kFirst.start).y() + kArcAboveStart), removeSelf()}));
 }
 
 bool TouQiuView::onTouchBegan(const Touch& touch) {
-    for (Thrower& thrower : throwers_) {
-        Node* ball = ballOf(thrower);
-        if (!getIsClickNode(ball, touch.location)) continue;
-        shoot(thrower, *ball);
-        return true;
-    }
+    if (getUINode() == nullptr) return false;
+    if (tapBall(kFirst, touch) || tapBall(kSecond, touch)) return true;
     tapOverlay(touch);
     return false;
 }
 
-void TouQiuView::shoot(Thrower& thrower, Node& ball) {
-    thrower.isQiuFly = true;
+// Only the first baby's balls sound, and put the hint off.
+bool TouQiuView::tapBall(const Thrower& thrower, const Touch& touch) {
+    Node* ball = ballOf(thrower);
+    if (!getIsClickNode(ball, touch.location)) return false;
+    isQiuFly(thrower) = true;
     decodeTouch();
-    if (thrower.leads) {
-        postponeHint();
+    if (thrower.isFirst) {
+        part(kHint).stopActions();
+        part(kHint).setOpacity(OPACITY_ARMED);
+        decodeTouch2();
         onPlayEffect("pailanqiu.mp3");  // slapping the ball
     }
-    ball.stopActions();
-    ball.run(sequence({moveTo(kShotSeconds, part(kBasket).position()),
-                       call([this, &thrower] { land(thrower); }), removeSelf()}));
+    ball->stopActions();
+    ball->run(sequence({moveTo(kShotSeconds, part(kBasket).position()),
+                        call([this, thrower] { land(thrower); }), removeSelf()}));
+    return true;
 }
 
-void TouQiuView::land(Thrower& thrower) {
-    if (thrower.leads) sound().onPlayEffect("zalankuang.mp3");  // hitting the hoop
-    part("touqiu/qiuwang").run(sequence({scaleTo(kNetSeconds, kNetStretch), scaleTo(kNetSeconds, 1)}));
-    thrower.isQiuFly = false;
+void TouQiuView::land(const Thrower& thrower) {
+    if (thrower.isFirst) sound().onPlayEffect("zalankuang.mp3");  // hitting the hoop
+    part(kNet).run(sequence({scaleTo(kNetSeconds, kNetStretch), scaleTo(kNetSeconds, 1)}));
+    isQiuFly(thrower) = false;
 }
 
-void TouQiuView::postponeHint() {
-    part(kHint).stopActions();
-    part(kHint).setOpacity(OPACITY_ARMED);
-    startTick(kHintTick, kTickSeconds, [this] {
-        stopTick(kHintTick);
-        hintLater();
-    });
+void TouQiuView::decodeTouch2() {
+    startTick(kHintTick, kTickSeconds, [this] { decodeTouchTimer2(); });
+}
+
+void TouQiuView::decodeTouchTimer2() {
+    stopTick(kHintTick);
+    hintLater();
 }
 
 void TouQiuView::hintLater() {
@@ -130,24 +152,30 @@ void TouQiuView::hintLater() {
 
 // A twin smiles as soon as its own bar is full; a baby alone smiles with the win.
 void TouQiuView::decodeTouchTimer() {
-    const auto isFull = [](const Thrower& thrower) { return thrower.jinDuTiao->percent() == kFullBar; };
-    for (Thrower& thrower : throwers_) {
-        catchSweet(thrower);
-        if (isTwins() && isFull(thrower)) smile(thrower);
+    catchSweet(kFirst);
+    if (isTwins()) {
+        catchSweet(kSecond);
+        smileIfFull(kFirst);
+        smileIfFull(kSecond);
+        if (!isFull(barOf(kSecond))) return;
     }
-    if (!std::all_of(throwers_.begin(), throwers_.end(), isFull) || !win()) return;
-    smile(throwers_.front());
+    if (!isFull(barOf(kFirst)) || !win()) return;
+    smileIfFull(kFirst);
     onPlayEffect(kWinSound);
 }
 
-void TouQiuView::catchSweet(Thrower& thrower) {
+void TouQiuView::catchSweet(const Thrower& thrower) {
     for (Sprite* sweet : itemsInLane(part(kItems))) {
-        if (!thrower.isQiuFly || !getIsClickNode(ballOf(thrower), sweet->windowPosition())) continue;
-        thrower.isQiuFly = false;
-        thrower.jinDuTiao->setPercent(thrower.jinDuTiao->percent() + kCatchPercent);
+        if (!isQiuFly(thrower) || !getIsClickNode(ballOf(thrower), sweet->windowPosition())) continue;
+        isQiuFly(thrower) = false;
+        raiseBar(barOf(thrower));
         burstSweet(*sweet);
         sound().onPlayEffect(kCatchSound);
     }
+}
+
+void TouQiuView::smileIfFull(const Thrower& thrower) {
+    if (isFull(barOf(thrower))) showSmile(part(thrower.progress), part(thrower.halo));
 }
 
 }  // namespace babbelwin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string_view>
 
 #include "levels/level2/playground_game.h"
 
@@ -10,7 +10,18 @@ namespace babbelwin {
 // sweets, of which it may catch one. Each baby has a bar of its own.
 class TouQiuView : public PlaygroundGame {
 public:
-    TouQiuView() : PlaygroundGame(Awards::Both) {}
+    // The names of one baby's things.
+    struct Thrower {
+        bool isFirst = false;
+        std::string_view baby;
+        std::string_view animation;
+        std::string_view start;  // of its balls
+        std::string_view ball;
+        std::string_view progress;
+        std::string_view halo;
+    };
+
+    TouQiuView();
 
 protected:
     void onIntroEnd() override;
@@ -20,31 +31,33 @@ protected:
     void decodeTouchTimer() override;
 
 private:
-    struct Thrower {
-        std::string_view baby;
-        std::string_view animation;
-        std::string_view start;  // of its balls
-        std::string_view ball;
-        std::string_view progress;
-        std::string_view halo;
-        bool leads = false;     // only the first baby's balls sound, and put the hint off
-        bool isQiuFly = false;  // a tapped ball is on its way to the basket and may still catch a sweet
-        Weak<ProgressBar> jinDuTiao = {};
-    };
+    void addJinDuTiao();
+    void addQiuAction();  // qiu: ball
+    void addQiu();
+    void addQiu2();
+    void showThrow(const Thrower& thrower, Weak<Node>& animation);
+    void throwBall(const Thrower& thrower);
+    bool tapBall(const Thrower& thrower, const Touch& touch);
+    void land(const Thrower& thrower);
+    void catchSweet(const Thrower& thrower);
+    void smileIfFull(const Thrower& thrower);
 
-    void addQiuAction();
-    void addQiu(const Thrower& thrower);
-    void showThrow(const Thrower& thrower);
-    void shoot(Thrower& thrower, Node& ball);
-    void land(Thrower& thrower);
-    void postponeHint();
+    void decodeTouch2();
+    void decodeTouchTimer2();
     void hintLater();
-    void catchSweet(Thrower& thrower);
-    void smile(const Thrower& thrower) { showSmile(part(thrower.progress), part(thrower.halo)); }
+
     // The oldest of that baby's balls, or null.
     Node* ballOf(const Thrower& thrower) const { return getUINode()->find(thrower.ball); }
+    ProgressBar& barOf(const Thrower& thrower) const {
+        return thrower.isFirst ? getJinDuTiao() : *jinDuTiao2_;
+    }
+    bool& isQiuFly(const Thrower& thrower) { return thrower.isFirst ? isQiuFly1_ : isQiuFly2_; }
 
-    std::vector<Thrower> throwers_;  // set once, so references to them stay good
+    Weak<Node> rengQiuNode1_;  // throwing a ball: each baby's animation, while it plays
+    Weak<Node> rengQiuNode2_;
+    bool isQiuFly1_ = false;  // a tapped ball is on its way to the basket and may still catch a sweet
+    bool isQiuFly2_ = false;
+    Weak<ProgressBar> jinDuTiao2_;
 };
 
 }  // namespace babbelwin

@@ -10,14 +10,16 @@ namespace {
 
 using namespace playground;
 
-constexpr std::string_view kFirstBaby = "baobao1";
-constexpr std::string_view kSecondBaby = "baobao2";
 constexpr std::string_view kTruck = "zhuaqiqiu";
-constexpr std::string_view kRearWheel = "zhuaqiqiu/cg_chelun1";
+constexpr std::string_view kRearWheel = "zhuaqiqiu/cg_chelun1";  // wheel
 constexpr std::string_view kFrontWheel = "zhuaqiqiu/cg_chelun2";
-constexpr std::string_view kPole = "zhuaqiqiu/cg_shengjianggan";
-constexpr std::string_view kPlatform = "zhuaqiqiu/shengjiangtai";
-constexpr std::string_view kButtons = "anniu";
+constexpr std::string_view kPole = "zhuaqiqiu/cg_shengjianggan";   // lifting pole
+constexpr std::string_view kPlatform = "zhuaqiqiu/shengjiangtai";  // lifting platform
+
+constexpr std::string_view kUpButton = "anniu/cg_shang";  // up
+constexpr std::string_view kDownButton = "anniu/cg_xia";  // down
+constexpr std::string_view kLeftButton = "anniu/cg_zuo";
+constexpr std::string_view kRightButton = "anniu/cg_you";
 
 constexpr std::string_view kLiftSound = "shengjiangtai.mp3";
 constexpr std::string_view kWheelSound = "chelun.mp3";
@@ -30,15 +32,12 @@ constexpr float kLeftEnd = -300;
 constexpr float kRightEnd = 400;
 constexpr float kWheelTurnSeconds = 0.5F;
 
-constexpr ItemStream kBalloons{"cg_2/cg_daoju/cg_qiqiu", 3, 1500, 3.5F, 2.5F};  // qiqiu: balloon
+// qiqiu: balloon
+constexpr ItemStream kBalloons{
+    .pictures = "cg_2/cg_daoju/cg_qiqiu", .kinds = 3, .rise = 1500, .seconds = 3.5F, .period = 2.5F};
 constexpr float kBalloonSwayDegrees = 20;
 constexpr float kBalloonSwaySeconds = 1;
 constexpr float kTwinsCatchPercent = 5;
-
-std::vector<std::string_view> babies() {
-    if (isTwins()) return {kFirstBaby, kSecondBaby};
-    return {kFirstBaby};
-}
 
 void restart(Node& node, const Action& action) {
     node.stopActions();
@@ -56,17 +55,29 @@ void stopMotorSounds() {
 
 }  // namespace
 
+ZhuaQiuView::ZhuaQiuView() : PlaygroundGame(Awards::Both, kBalloons) {}
+
+std::vector<std::string_view> ZhuaQiuView::babies() {
+    if (isTwins()) return {kFirstBaby, kSecondBaby};
+    return {kFirstBaby};
+}
+
 void ZhuaQiuView::onIntroEnd() {
     addUI(liveLayout(isTwins() ? "zhuaqiu2.csb" : "zhuaqiu.csb"));
     part(kHalo).setVisible(false);
     part(kProgressGroup).setVisible(false);
     part(kButtons).setScale(0);
     for (const std::string_view baby : babies()) seatOf(baby).setOpacity(OPACITY_ARMED);
-    if (!isTwins()) effects().addMoveHead(part(kFirstBaby), seatOf(kFirstBaby));
+    bb1Pos_ = part(kFirstBaby).position();
+    if (isTwins()) {
+        bb2Pos_ = part(kSecondBaby).position();
+    } else {
+        effects().addMoveHead(part(kFirstBaby), seatOf(kFirstBaby));
+    }
 }
 
 void ZhuaQiuView::onStartOfPlay() {
-    onAddRandDownWuPin(kBalloons.period);
+    onAddRandDownWuPin();
     addJinDuTiao();
     part(kButtons).run(scaleTo(kButtonsGrowSeconds, 1, Ease::BackOut));
     decodeTouch();
@@ -97,7 +108,6 @@ bool ZhuaQiuView::grabBaby(const Touch& touch) {
     Node* baby = firstHit({&part(kFirstBaby), getUINode()->find(kSecondBaby)}, touch.location);
     if (baby == nullptr) return false;
     setClickNode(baby);
-    bbPos_ = baby->position();
     return true;
 }
 
@@ -122,20 +132,20 @@ void ZhuaQiuView::putBabyDown(Node& baby) {
     setClickNode(nullptr);
     const auto isSeated = [this](std::string_view name) { return seatOf(name).opacity() == OPACITY_DONE; };
     if (baby.isVisible()) {
-        baby.setPosition(bbPos_);
+        baby.setPosition(baby.name() == kFirstBaby ? bb1Pos_ : bb2Pos_);
     } else if (std::ranges::all_of(babies(), isSeated)) {
         onReadGoisTryAgain(true);
     }
 }
 
 bool ZhuaQiuView::pressButton(const Touch& touch) {
-    if (isOn("anniu/cg_shang", touch)) {
+    if (isOn(kUpButton, touch)) {
         moveLift(1, kPlatformUp);
-    } else if (isOn("anniu/cg_xia", touch)) {
+    } else if (isOn(kDownButton, touch)) {
         moveLift(0, kPlatformDown);
-    } else if (isOn("anniu/cg_zuo", touch)) {
+    } else if (isOn(kLeftButton, touch)) {
         driveTo(kLeftEnd);
-    } else if (isOn("anniu/cg_you", touch)) {
+    } else if (isOn(kRightButton, touch)) {
         driveTo(kRightEnd);
     } else {
         return false;
@@ -166,7 +176,7 @@ bool ZhuaQiuView::isCaught(const Node& balloon) const {
 void ZhuaQiuView::decodeTouchTimer() {
     for (Sprite* balloon : itemsInLanes(part(kItems))) {
         if (!isCaught(*balloon)) continue;
-        raiseBar(isTwins() ? kTwinsCatchPercent : kCatchPercent);
+        raiseBar(getJinDuTiao(), isTwins() ? kTwinsCatchPercent : kCatchPercent);
         balloon->setVisible(false);
         QuibEffectManager::addFinishedPar(*balloon);
     }

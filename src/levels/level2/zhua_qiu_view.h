@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "levels/level2/playground_game.h"
 
 namespace babbelwin {
@@ -8,7 +11,7 @@ namespace babbelwin {
 // them into the way of the rising balloons.
 class ZhuaQiuView : public PlaygroundGame {
 public:
-    ZhuaQiuView() : PlaygroundGame(Awards::Both) {}
+    ZhuaQiuView();
 
 protected:
     void onIntroEnd() override;
@@ -21,6 +24,7 @@ protected:
     void onExit() override;
 
 private:
+    static std::vector<std::string_view> babies();
     bool grabBaby(const Touch& touch);
     void putBabyDown(Node& baby);
     Node& seatOf(std::string_view baby) const;
@@ -29,7 +33,8 @@ private:
     void driveTo(float x);
     bool isCaught(const Node& balloon) const;
 
-    Vec2 bbPos_;  // where the baby who is being dragged stood
+    Vec2 bb1Pos_;  // where the babies stand until they are seated
+    Vec2 bb2Pos_;
 };
 
 }  // namespace babbelwin

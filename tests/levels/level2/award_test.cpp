@@ -100,6 +100,35 @@ TEST(PlaygroundPicker, TheFirstBoardTappedWins) {
     EXPECT_EQ(currentView()->children().size(), 1U);
 }
 
+TEST(PlaygroundPicker, ASecondVisitStartsAfreshHoweverTheFirstWasLeft) {
+    using enum GameNumber;
+    for (const GameNumber number : {Trampoline, Swing, Seesaw, ThrowBall, CatchBalloons}) {
+        SCOPED_TRACE(static_cast<int>(number));
+        Playground level;
+        if (number == Trampoline) {
+            level.open(number);
+            level.player.tap(Playground::part("tiaochuang/daqi"));
+        } else {
+            winGame(level, number);
+        }
+        level.player.press({512, 200});
+        screens().changeScene(SCENE_MAP, true);
+        level.player.wait(3);
+        EXPECT_TRUE(level.game.sounds().loops().empty());
+        level.game.enter(SCENE_LEVEL2);
+        level.waitForLayout();
+        level.player.release();
+        EXPECT_FALSE(buttons().isNextVisible());
+        EXPECT_EQ(Playground::bar().percent(), 0);
+    }
+}
+
+TEST(GuessTheNumber, ShowsNoTwinToABabyAloneOnTheWidestWindow) {
+    Playground level(false, {3840, 1080});
+    level.open(GameNumber::GuessTheNumber);
+    EXPECT_FALSE(isWithinReach(Playground::part("baobao2")));
+}
+
 TEST(GuessTheNumber, OffersTheSumAmongDistinctNumbersAndForgivesAMistake) {
     for (const bool twins : {false, true}) {
         Playground level(twins);

@@ -99,6 +99,21 @@ TEST(ThrowBall, OnlyATappedBallCatchesAndItCatchesOneSweetWheneverItIsTapped) {
     }
 }
 
+TEST(ThrowBall, EachTwinSmilesAtItsOwnBarAndNextWaitsForBoth) {
+    Playground level(true);
+    level.start(GameNumber::ThrowBall);
+    const Node& layout = *Playground::view().getUINode();
+    Playground::bar("jindutiao2").setPercent(90);
+    ASSERT_TRUE(level.player.waitUntil([&] { return layout.find("qiuqiu_") != nullptr; }, 2));
+    level.player.wait(0.4);
+    level.player.tap(layout.part("qiuqiu_"));
+    level.player.wait(0.7);
+    EXPECT_TRUE(isSmiling(layout.part("jindutiao2")));
+    EXPECT_FALSE(isSmiling(layout.part("jindutiao1")));
+    EXPECT_FALSE(buttons().isNextVisible());
+    EXPECT_EQ(level.game.sounds().count("pailanqiu.mp3") + level.game.sounds().count("zalankuang.mp3"), 0);
+}
+
 TEST(CatchBalloons, TheTruckRollsWhileItsButtonIsHeld) {
     Playground level;
     level.start(GameNumber::CatchBalloons);

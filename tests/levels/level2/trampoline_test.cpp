@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "levels/level2/beng_chuang_view.h"
 #include "levels/level2/playground_fixture.h"
 
@@ -16,6 +17,8 @@ public:
 
     static Node* jump() { return view().as<BengChuangView>().getKaiXinNode(); }
     static int sweets() { return view().as<BengChuangView>().getTangGuoNum(); }
+
+    static std::string field(std::string_view name) { return jump()->part<Text>(name).text(); }
 
     void takeHold() { player.press(middleOf(jump()->part("bb1"))); }
     // Puts an item on the baby's head, and moves the finger a little.
@@ -56,7 +59,58 @@ TEST(Trampoline, IsLostByLettingGoEarly) {
     level.takeHold();
     level.meet("tangguo");
     level.player.release();
+    ASSERT_TRUE(level.player.waitUntil([] { return Trampoline::jump() == nullptr; }, 2));
+    EXPECT_TRUE(Playground::part("tiaochuang").isVisible());
     level.expectOneAgain(1);
+}
+
+TEST(Trampoline, AFingerThatComesBackInTimeSavesTheAttemptButNotTheSweets) {
+    Trampoline level;
+    level.takeHold();
+    level.meet("tangguo");
+    level.player.wait(0.3);
+    EXPECT_EQ(Trampoline::field("TextField_4"), "1");
+    level.player.release();
+    level.takeHold();
+    level.player.wait(3);
+    ASSERT_NE(Trampoline::jump(), nullptr);
+    EXPECT_EQ(Trampoline::field("TextField_4"), "0");
+}
+
+TEST(Trampoline, TheHeightIsAWholeNumberAlsoAfterALateFinger) {
+    for (const double seconds : {0.0, 1.4}) {
+        Trampoline level;
+        level.player.wait(seconds);
+        level.takeHold();
+        for (int step = 0; step < 300; ++step) {
+            level.player.step();
+            const std::string height = Trampoline::field("TextField_2");
+            ASSERT_EQ(height, std::to_string(std::stoi(height)));
+        }
+        EXPECT_GT(std::stoi(Trampoline::field("TextField_2")), 1000);
+    }
+}
+
+// The latest of them is still on the baby when the jumping layout goes.
+TEST(Trampoline, NoMomentOfTakingHoldIsADeadEnd) {
+    for (int tenths = 9; tenths < 40; tenths += 2) {
+        SCOPED_TRACE(tenths);
+        Trampoline level;
+        level.player.wait(tenths * 0.1);
+        level.takeHold();
+        level.player.wait(2.5);
+        const bool wasSaved = Trampoline::jump() != nullptr;
+        level.player.moveOnce({300, 200});
+        level.player.release();
+        level.expectOneAgain(wasSaved ? 1 : 0);
+    }
+}
+
+TEST(Trampoline, TheBabyCannotBeSeatedBeforeThePumpOnTheWidestWindow) {
+    Playground level(false, {3840, 1080});
+    level.open(GameNumber::Trampoline);
+    level.player.drag(Playground::part("baobao_left"), Playground::part("tiaochuang/baobao_left"));
+    EXPECT_EQ(Playground::overlay(), nullptr);
 }
 
 TEST(Trampoline, ACloudGivesOneAgainWheneverTheFingerLifts) {
