@@ -3,6 +3,7 @@
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
+#include "levels/common/sounds.h"
 
 namespace babbelwin {
 namespace {
@@ -16,7 +17,6 @@ constexpr std::string_view kPump = "tiaochuang/daqi";
 constexpr std::string_view kCastle = "tiaochuang/wancheng";  // finished
 constexpr std::string_view kCastleShadow = "tiaochuang/wancheng_yingzi";
 
-constexpr std::string_view kEntranceSound = "daojuchuxian.mp3";  // the props appear
 constexpr std::string_view kInflatingSound = "qidiantanqi.mp3";  // the cushion springs up
 constexpr float kInflatingSeconds = 2.9F;
 constexpr float kBabyWaitSeconds = 4;
@@ -42,13 +42,13 @@ void BengChuangView::onInitQiDian() {
 }
 
 void BengChuangView::onAddQiDian() {
-    onPlayEffect(kEntranceSound);
+    onPlayEffect(kToolSound);
     slideHome(part(kFlatCastle), qiDianPos_);
     part(kFlatCastle).after(0, [this] { addHoseAndPump(); });
 }
 
 void BengChuangView::addHoseAndPump() {
-    onPlayEffect(kEntranceSound);
+    onPlayEffect(kToolSound);
     slideHome(part(kHose), qiGuanPos_, [this] { part(kHoseShadow).setOpacity(OPACITY_DONE); });
     slideHome(part(kPump), daQiPos_, [this] {
         // A quick child has tapped the pump on its way in, and nothing would take the hint away again.

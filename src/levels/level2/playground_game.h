@@ -22,12 +22,11 @@ protected:
 
     static constexpr std::string_view kFirstBaby = "baobao1";  // baobao, bb: baby
     static constexpr std::string_view kSecondBaby = "baobao2";
-    static constexpr std::string_view kHint = "tishi";                      // hint
-    static constexpr std::string_view kButtons = "anniu";                   // buttons
-    static constexpr std::string_view kHalo = "guangquan";                  // halo
-    static constexpr std::string_view kCatchSound = "pengzhuangtang.mp3";   // bumping into a sweet
-    static constexpr std::string_view kSeatSound = "tuodongchenggong.mp3";  // the drag succeeded
-    static constexpr std::string_view kWinSound = "xiao1.mp3";              // laughter
+    static constexpr std::string_view kHint = "tishi";                     // hint
+    static constexpr std::string_view kButtons = "anniu";                  // buttons
+    static constexpr std::string_view kHalo = "guangquan";                 // halo
+    static constexpr std::string_view kCatchSound = "pengzhuangtang.mp3";  // bumping into a sweet
+    static constexpr std::string_view kWinSound = "xiao1.mp3";             // laughter
     static constexpr float kCatchPercent = 10;
     static constexpr float kCatchSquare = 50;  // where a catch is tested with a square and not a point
     static constexpr float kTickSeconds = 0.1F;

@@ -2,6 +2,7 @@
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
+#include "levels/common/sounds.h"
 
 namespace babbelwin {
 namespace {
@@ -76,7 +77,7 @@ void QiaoQiaoBanView::onTouchMoved(const Touch& touch) {
     if (baby == nullptr) return;
     Node& place = seesaw().part(baby->name());
     if (getIsClickNode(place.part(baby->name()), touch.location)) {
-        onPlayEffect(kSeatSound);
+        onPlayEffect(kDropSound);
         place.setOpacity(OPACITY_DONE);
         getDropingView()->setVisible(false);
     }

@@ -4,6 +4,7 @@
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
+#include "levels/common/sounds.h"
 
 namespace babbelwin {
 namespace {
@@ -115,7 +116,7 @@ void ZhuaQiuView::onTouchMoved(const Touch& touch) {
     Node* baby = getClickNode();
     if (baby == nullptr || !baby->isVisible()) return;
     if (takeSeat(seatOf(baby->name()), touch)) {
-        onPlayEffect(kSeatSound);
+        onPlayEffect(kDropSound);
         baby->setVisible(false);
     }
     baby->setPosition(baby->toParentSpace(touch.location));
