@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +15,7 @@ namespace babbelwin {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kMedian = 0.5;
 constexpr double kNearlyAll = 0.99;
@@ -21,18 +23,32 @@ constexpr double kLateFrameMs = 33;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr std::array kSceneNames{"consent", "logo",    "title",   "choose",  "map",   "level 1", "level 2",
                                  "level 3", "level 4", "level 5", "level 6", "photo", "trophies"};
+constexpr std::array kSeriesNames{"update + submission", "the same, CPU time", "rasteriser", "whole frame"};
+
+struct Options {
+    Size size;
+    bool twins = false;
+    double listOver = 0;  // milliseconds; 0 lists nothing
+};
 
 // In milliseconds.
 struct Frames {
     std::vector<double> ours;  // update and draw submission
+    std::vector<double> oursOnCpu;  // the same, less the time spent waiting for a core or for the driver
     std::vector<double> rasteriser;
     std::vector<double> whole;
     double worstInPlay = 0;  // not behind the curtain, and not while a view is being built
     int lateInPlay = 0;
 };
 
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return Milliseconds(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)).count();
+}
+
 double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return Milliseconds(Clock::now() - start).count();
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -56,24 +72,26 @@ double peakMegabytes() {
 
 class Meter {
 public:
-    explicit Meter(Engine& engine) : engine_(engine) {}
+    Meter(Engine& engine, double listOver) : engine_(engine), listOver_(listOver) {}
 
     void playFrame() {
         Display& display = *engine_.backends().display;
         const Clock::time_point start = Clock::now();
+        const double cpuAtStart = threadMilliseconds();
         engine_.step();
         display.beginFrame();
         engine_.scene().visit(display.canvas(), {});
         display.canvas().submit();
         const double ours = millisecondsSince(start);
+        const double oursOnCpu = threadMilliseconds() - cpuAtStart;
         display.endFrame();
-        record(ours, millisecondsSince(start));
+        record(ours, oursOnCpu, millisecondsSince(start));
     }
 
     void print(const std::string& route) const {
         for (const auto& [scene, frames] : screens_) {
             std::printf("%-9s %-9s %6zu |", route.c_str(), kSceneNames.at(scene), frames.whole.size());
-            for (const auto* series : {&frames.ours, &frames.rasteriser, &frames.whole}) {
+            for (const auto* series : {&frames.ours, &frames.oursOnCpu, &frames.rasteriser, &frames.whole}) {
                 std::printf(" %6.2f %6.2f %6.1f |", percentile(*series, kMedian),
                             percentile(*series, kNearlyAll), percentile(*series, 1));
             }
@@ -83,21 +101,26 @@ public:
     }
 
 private:
-    void record(double ours, double whole) {
+    void record(double ours, double oursOnCpu, double whole) {
         Frames& frames = screens_[screens().getCurrentScene()];
         frames.ours.push_back(ours);
+        frames.oursOnCpu.push_back(oursOnCpu);
         frames.rasteriser.push_back(whole - ours);
         frames.whole.push_back(whole);
-        if (hasBuiltSomething() || isCurtainDown()) return;
+        const char* excuse = hasBuiltView() ? "a new view" : isCurtainDown() ? "the curtain" : nullptr;
+        if (listOver_ > 0 && ours > listOver_) {
+            std::printf("  %s, frame %zu: %.1f ms, %.1f on the CPU, %.1f in all (%s)\n", kSceneNames.at(screens().getCurrentScene()), frames.whole.size(), ours, oursOnCpu, whole, excuse != nullptr ? excuse : "in play");
+        }
+        if (excuse != nullptr) return;
         frames.worstInPlay = std::max(frames.worstInPlay, whole);
         if (whole > kLateFrameMs) ++frames.lateInPlay;
     }
 
-    // Whether the scene has a view or a layout that it lacked a frame ago.
-    bool hasBuiltSomething() {
+    // Whether the scene has a view that it lacked a frame ago.
+    bool hasBuiltView() {
         std::set<std::weak_ptr<Node>, std::owner_less<>> now;
         for (Node* node : allNodes()) {
-            if (dynamic_cast<Layout*>(node) != nullptr || dynamic_cast<QuibBaseView*>(node) != nullptr) {
+            if (dynamic_cast<QuibBaseView*>(node) != nullptr) {
                 now.insert(node->weak_from_this());
             }
         }
@@ -108,18 +131,19 @@ private:
     }
 
     Engine& engine_;
+    double listOver_;
     std::map<CURRENTSCENE, Frames> screens_;
     std::set<std::weak_ptr<Node>, std::owner_less<>> built_;
 };
 
-void measure(const std::string& name, Size size, bool twins) {
+void measure(const std::string& name, const Options& options) {
     const Route& route = routes().at(name);
-    BenchOptions bench{.size = size, .draws = true};
+    BenchOptions bench{.size = options.size, .draws = true};
     if (route.setUp) route.setUp(bench);
     resetPeakMemory();
     Game game(bench);
-    Meter meter(game.engine());
-    Player player(game, {.twins = twins, .step = [&meter] { meter.playFrame(); }});
+    Meter meter(game.engine(), options.listOver);
+    Player player(game, {.twins = options.twins, .step = [&meter] { meter.playFrame(); }});
     route.play(player);
     meter.print(name);
     std::fflush(stdout);
@@ -129,21 +153,21 @@ int run(int argc, char** argv) {
     std::vector<std::string> names;
     for (const auto& [name, route] : routes()) names.push_back(name);
     std::pair<unsigned, unsigned> size{1024, 768};
-    bool twins = false;
+    Options options;
     CLI::App app("Measures the frames of Babbelwin's routes.");
     app.add_option("ROUTE", names, "What to play (default: every route)")->check(CLI::IsMember(routes()));
     app.add_option("--size", size, "The window, as WxH")->delimiter('x');
-    app.add_flag("--twins", twins, "Play with twins");
+    app.add_flag("--twins", options.twins, "Play with twins");
+    app.add_option("--list-over", options.listOver, "List the frames whose update and submission take more milliseconds");
     CLI11_PARSE(app, argc, argv);
+    options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
 
-    std::puts(
-        "milliseconds               | update + submission  | rasteriser           | whole frame          | "
-        "in play\n"
-        "route     screen    frames | median    99%  worst | median    99%  worst | median    99%  worst |  "
-        "worst  > 33");
-    for (const std::string& name : names) {
-        measure(name, {static_cast<float>(size.first), static_cast<float>(size.second)}, twins);
-    }
+    std::printf("%-26s |", "milliseconds");
+    for (const char* series : kSeriesNames) std::printf(" %-20s |", series);
+    std::printf(" in play\n%-9s %-9s %6s |", "route", "screen", "frames");
+    for (std::size_t i = 0; i < kSeriesNames.size(); ++i) std::printf(" median    99%%  worst |");
+    std::puts("  worst  > 33");
+    for (const std::string& name : names) measure(name, options);
     return EXIT_SUCCESS;
 }
 

@@ -104,9 +104,14 @@ Ref<GpuPicture> Gpu::makePicture(SDL_TextureAccess access, int width, int height
 
 Ref<GpuPicture> Gpu::upload(const Image& premultiplied) {
     auto picture = makePicture(SDL_TEXTUREACCESS_STATIC, premultiplied.width, premultiplied.height);
-    SDL_UpdateTexture(picture->texture.get(), nullptr, premultiplied.rgba.data(),
-                      premultiplied.bytesPerRow());
+    overwrite(*picture, 0, 0, premultiplied);
     return picture;
+}
+
+void Gpu::overwrite(const GpuPicture& picture, int x, int y, const Image& premultiplied) {
+    if (picture.texture.get() == batchTexture_) endBatch();
+    const SDL_Rect area{x, y, premultiplied.width, premultiplied.height};
+    SDL_UpdateTexture(picture.texture.get(), &area, premultiplied.rgba.data(), premultiplied.bytesPerRow());
 }
 
 Ref<GpuPicture> Gpu::makeTarget(Size size) {

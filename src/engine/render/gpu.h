@@ -53,6 +53,8 @@ public:
 
     bool canHold(const Image& image) const;
     Ref<GpuPicture> upload(const Image& premultiplied);
+    // Replaces the pixels from a top-left corner on.
+    void overwrite(const GpuPicture& picture, int x, int y, const Image& premultiplied);
     Ref<GpuPicture> makeTarget(Size size);
 
     // A null target is the window.

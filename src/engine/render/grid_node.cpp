@@ -33,6 +33,7 @@ void drawFadingTiles(Canvas& canvas, Texture& picture, float progress, int colum
 Action GridNode::play(float seconds, Effect effect) {
     return tween(seconds, [effect = std::move(effect)](Node& grid) -> TweenStep {
         grid.as<GridNode>().effect_ = effect;
+        grid.as<GridNode>().picture_.reset();
         return [](Node& node, float progress) { node.as<GridNode>().progress_ = progress; };
     });
 }
@@ -41,7 +42,8 @@ void GridNode::drawTree(Canvas& canvas, const DrawState& state) {
     if (!effect_) {
         Node::drawTree(canvas, state);
     } else if (progress_ < 1) {
-        canvas.drawInto(picture_, [&] { Node::drawTree(canvas, state); });
+        // Only once: a change of target makes the driver finish all that it was given.
+        if (!picture_) canvas.drawInto(picture_, [&] { Node::drawTree(canvas, state); });
         effect_(canvas, *picture_, progress_);
     } else {
         picture_.reset();

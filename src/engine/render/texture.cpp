@@ -63,7 +63,16 @@ bool Texture::prepare(Gpu& gpu, bool coarse) {
         upload(gpu, unlessDamaged(decodeForGpu(readFile(path_), coarse), path_));
         halved_ = coarse;
     }
+    if (!patches_.empty()) uploadPatches(gpu);
     return uploaded_ != nullptr;
+}
+
+void Texture::uploadPatches(Gpu& gpu) {
+    if (!uploaded_) uploaded_ = gpu.upload(Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height)));
+    for (Patch& patch : std::exchange(patches_, {})) {
+        premultiply(patch.image);
+        gpu.overwrite(*uploaded_, patch.x, patch.y, patch.image);
+    }
 }
 
 void Texture::upload(Gpu& gpu, Image premultiplied) {

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/assets/assets.h"
@@ -18,7 +20,7 @@ constexpr char32_t kLastIdeograph = 0x9FFF;
 // Measures come in whole pixels, so they are taken from a large size.
 constexpr int kMeasuringSize = 512;
 // Several screens full of different Chinese characters. When the cache outgrows it, it starts afresh.
-constexpr float kMostCachedPixels = 12e6F;
+constexpr std::size_t kMostAtlases = 8;
 // Clear pixels around a glyph, for its edges to blend into.
 constexpr int kBorder = 1;
 
@@ -30,18 +32,34 @@ struct Metrics {
     int advance = 0;
 };
 
-Image whiteWithAlphaOf(const SDL_Surface& surface) {
-    Image image{surface.w + 2 * kBorder, surface.h + 2 * kBorder, {}};
-    image.rgba.reserve(static_cast<std::size_t>(image.width) * image.height * Image::kChannels);
-    const auto* pixels = static_cast<const Uint32*>(surface.pixels);
-    for (int y = -kBorder; y < surface.h + kBorder; ++y) {
-        for (int x = -kBorder; x < surface.w + kBorder; ++x) {
-            const bool inside = x >= 0 && x < surface.w && y >= 0 && y < surface.h;
-            const Uint32 pixel = inside ? pixels[y * (surface.pitch / sizeof(Uint32)) + x] : 0;
+struct Drawing {
+    Image image;  // empty if there is nothing to see
+    Rect box;
+};
+
+std::span<const Uint32> rowOf(const SDL_Surface& surface, int y) {
+    return {static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / sizeof(Uint32)), static_cast<std::size_t>(surface.w)};
+}
+
+// The rows of a surface that have ink, from the first to one past the last.
+std::pair<int, int> inkedRows(const SDL_Surface& surface) {
+    const auto isClear = [&](int y) {
+        return std::ranges::none_of(rowOf(surface, y), [&](Uint32 pixel) { return (pixel & surface.format->Amask) != 0; });
+    };
+    int first = 0;
+    int end = surface.h;
+    while (first < end && isClear(first)) ++first;
+    while (first < end && isClear(end - 1)) --end;
+    return {first, end};
+}
+
+Image whiteWithAlphaOf(const SDL_Surface& surface, int firstRow, int endRow) {
+    Image image = Image::blank(surface.w + 2 * kBorder, endRow - firstRow + 2 * kBorder);
+    for (int y = firstRow; y < endRow; ++y) {
+        auto out = image.rgba.begin() + std::ptrdiff_t{y - firstRow + kBorder} * image.bytesPerRow() + kBorder * Image::kChannels;
+        for (const Uint32 pixel : rowOf(surface, y)) {
             const auto alpha = static_cast<std::uint8_t>(pixel >> surface.format->Ashift);
-            for (const std::uint8_t channel : {kWhite.r, kWhite.g, kWhite.b, alpha}) {
-                image.rgba.push_back(channel);
-            }
+            out = std::ranges::copy(std::array{kWhite.r, kWhite.g, kWhite.b, alpha}, out).out;
         }
     }
     return image;
@@ -64,7 +82,7 @@ public:
         return static_cast<float>(measure(character, kMeasuringSize).advance) / kMeasuringSize;
     }
 
-    Glyph render(char32_t character, int size) {
+    Drawing render(char32_t character, int size) {
         const Metrics metrics = measure(character, size);
         if (metrics.right <= metrics.left) return {};
         const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
@@ -72,12 +90,13 @@ public:
             SDL_FreeSurface);
         if (!surface) return {};
         // The surface is a line's cell, grown where the glyph sticks out of it.
+        const auto [firstRow, endRow] = inkedRows(*surface);
         const int left = std::min(metrics.left, 0) - kBorder;
-        const int bottom = std::max(metrics.top, TTF_FontAscent(font_.get())) - surface->h - kBorder;
-        const auto texture = Texture::fromImage(whiteWithAlphaOf(*surface));
-        const float em = 1 / static_cast<float>(size);
-        return {texture,
-                {Vec2{static_cast<float>(left), static_cast<float>(bottom)} * em, texture->size() * em}};
+        const int bottom = std::max(metrics.top, TTF_FontAscent(font_.get())) - endRow - kBorder;
+        Image image = whiteWithAlphaOf(*surface, firstRow, endRow);
+        const auto ems = [size](int pixels) { return static_cast<float>(pixels) / static_cast<float>(size); };
+        const Rect box{{ems(left), ems(bottom)}, {ems(image.width), ems(image.height)}};
+        return {std::move(image), box};
     }
 
 private:
@@ -114,14 +133,21 @@ float Fonts::advance(char32_t character) {
 const Fonts::Glyph& Fonts::glyph(char32_t character, int pixelsPerEm) {
     const std::pair key{character, pixelsPerEm};
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-    if (cachedPixels_ > kMostCachedPixels) {
+    if (atlases_.size() > kMostAtlases) {
         glyphs_.clear();
-        cachedPixels_ = 0;
+        atlases_.clear();
     }
     const auto [face, drawn] = choose(character);
-    const Glyph& made = glyphs_[key] = face.render(drawn, pixelsPerEm);
-    if (made.texture) cachedPixels_ += made.texture->size().width * made.texture->size().height;
-    return made;
+    const Drawing drawing = face.render(drawn, pixelsPerEm);
+    return glyphs_[key] = keep(drawing.image, drawing.box);
+}
+
+Fonts::Glyph Fonts::keep(const Image& image, const Rect& box) {
+    if (image.rgba.empty()) return {};
+    std::optional<Rect> uv = atlases_.empty() ? std::nullopt : atlases_.back().add(image);
+    if (!uv) uv = atlases_.emplace_back().add(image);
+    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box};
+    return {atlases_.back().texture(), *uv, box};
 }
 
 std::pair<Fonts::Face&, char32_t> Fonts::choose(char32_t character) {

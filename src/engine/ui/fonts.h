@@ -4,18 +4,19 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/atlas.h"
 
 namespace babbelwin {
-
-class Texture;
 
 // The main font, and the fallback font for what it lacks. Lengths are in ems: multiples of the font size.
 class Fonts : public Singleton<Fonts> {
 public:
     struct Glyph {
         Ref<Texture> texture;  // white; null if there is nothing to see
+        Rect uv;  // its part of the texture, which it shares with others
         Rect box;              // from the pen's place on the baseline
     };
 
@@ -34,12 +35,13 @@ private:
 
     // The face to draw a character with; one that no face has is drawn as a question mark.
     std::pair<Face&, char32_t> choose(char32_t character);
+    Glyph keep(const Image& image, const Rect& box);
 
     std::unique_ptr<Face> main_;
     std::unique_ptr<Face> fallback_;  // opened when it is first needed
     std::unordered_map<char32_t, float> advances_;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
-    float cachedPixels_ = 0;
+    std::vector<Atlas> atlases_;  // the last one is being filled
 };
 
 }  // namespace babbelwin

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/render/canvas.h"
-#include "engine/ui/fonts.h"
 
 namespace babbelwin {
 namespace {
@@ -88,17 +87,26 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
     };
     const float bottom = std::max(visible.bottom(), std::min(lineHeight(), size().height) / 2);
     const std::size_t end = std::min(linesAbove(bottom) + 1, lines_.size());
+    const float scale = std::max(state.toWindow.xAxis.length(), state.toWindow.yAxis.length());
+    const int glyphSize = glyphSizeFor(fontSize_ * scale);
+
+    // All glyphs are made before any is drawn, because to change a texture that is in use stalls the driver.
+    std::vector<Fonts::Glyph> glyphs;
     for (std::size_t index = linesAbove(visible.top()); index < end; ++index) {
-        drawLine(canvas, state, index, visible);
+        setLine(index, glyphSize, visible, glyphs);
+    }
+    const Color color = multiplied(color_, tint());
+    // One texture after the other, in the order of their first glyphs.
+    for (auto next = glyphs.begin(); next != glyphs.end();) {
+        Texture& texture = *next->texture;
+        const auto others = std::stable_partition(next, glyphs.end(), [&](const Fonts::Glyph& glyph) { return glyph.texture.get() == &texture; });
+        for (; next != others; ++next) canvas.drawPicture(texture, state, next->box, color, next->uv);
     }
 }
 
-void Text::drawLine(Canvas& canvas, const DrawState& state, std::size_t index, const Rect& visible) const {
+void Text::setLine(std::size_t index, int glyphSize, const Rect& visible, std::vector<Fonts::Glyph>& glyphs) const {
     Fonts& fonts = Fonts::getInstance();
     const TextLine& line = lines_[index];
-    const float scale = std::max(state.toWindow.xAxis.length(), state.toWindow.yAxis.length());
-    const int glyphSize = glyphSizeFor(fontSize_ * scale);
-    const Color color = multiplied(color_, tint());
     Vec2 pen{indentOf(line),
              size().height - static_cast<float>(index) * lineHeight() - kBaseline * fontSize_};
     for (std::size_t i = line.begin; i < line.end && pen.x <= visible.right(); ++i) {
@@ -108,7 +116,7 @@ void Text::drawLine(Canvas& canvas, const DrawState& state, std::size_t index, c
         const Fonts::Glyph& glyph = fonts.glyph(characters_[i], glyphSize);
         if (!glyph.texture) continue;
         const Rect box{place + glyph.box.origin * fontSize_, glyph.box.size * fontSize_};
-        canvas.drawPicture(*glyph.texture, state, box, color);
+        glyphs.push_back({glyph.texture, glyph.uv, box});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/fonts.h"
 #include "engine/ui/line_breaking.h"
 
 namespace babbelwin {
@@ -33,7 +34,8 @@ private:
     void fitBox();
     float lineHeight() const;
     float indentOf(const TextLine& line) const;
-    void drawLine(Canvas& canvas, const DrawState& state, std::size_t index, const Rect& visible) const;
+    // Adds the glyphs of a line that are in sight, with their boxes in the node.
+    void setLine(std::size_t index, int glyphSize, const Rect& visible, std::vector<Fonts::Glyph>& glyphs) const;
 
     std::string text_;
     float fontSize_;
