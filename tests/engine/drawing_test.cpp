@@ -142,13 +142,11 @@ TEST_F(Drawing, AdditiveTrianglesAddLight) {
 
 TEST_F(Drawing, TargetsNestAndGiveTheClipBack) {
     const Image shot = paint([](Canvas& canvas) {
-        Ref<Texture> outer;
-        Ref<Texture> inner;
         canvas.clipped({{0, 0}, {50, 20}}, [&] {
-            canvas.drawInto(outer, [&] {
-                canvas.drawInto(inner, [&] { flood(canvas, kBlue); });
+            const auto outer = Texture::fromImage(canvas.capture([&] {
+                const auto inner = Texture::fromImage(canvas.capture([&] { flood(canvas, kBlue); }));
                 canvas.drawPicture(*inner, {}, {{0, 0}, {100, 10}});
-            });
+            }));
             flood(canvas, kRed);
             canvas.drawPicture(*outer, {}, {{}, kWindow});
         });

@@ -62,7 +62,8 @@ TEST(Image, AbsurdDimensionsAreRefusedFromTheHeader) {
     EXPECT_FALSE(Image::decode("GIF89a"));
 }
 
-TEST(Image, DamagedBytesNeverCrashTheDecoder) {
+TEST(Image, DamagedBytesNeverCrashTheDecoderNorMakeItPrint) {
+    testing::internal::CaptureStderr();
     for (const std::string& whole : {encoded(kSample, "a.png"), encoded(kSample, "a.jpg")}) {
         EXPECT_FALSE(Image::decode(whole.substr(0, 40)));
         for (std::size_t at = 0; at < whole.size(); ++at) {
@@ -74,6 +75,7 @@ TEST(Image, DamagedBytesNeverCrashTheDecoder) {
             }
         }
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Options {
 
 // In milliseconds.
 struct Frames {
-    std::vector<double> ours;  // update and draw submission
+    std::vector<double> ours;       // update and draw submission
     std::vector<double> oursOnCpu;  // the same, less the time spent waiting for a core or for the driver
     std::vector<double> rasteriser;
     std::vector<double> whole;
@@ -109,7 +109,9 @@ private:
         frames.whole.push_back(whole);
         const char* excuse = hasBuiltView() ? "a new view" : isCurtainDown() ? "the curtain" : nullptr;
         if (listOver_ > 0 && ours > listOver_) {
-            std::printf("  %s, frame %zu: %.1f ms, %.1f on the CPU, %.1f in all (%s)\n", kSceneNames.at(screens().getCurrentScene()), frames.whole.size(), ours, oursOnCpu, whole, excuse != nullptr ? excuse : "in play");
+            std::printf("  %s, frame %zu: %.1f ms, %.1f on the CPU, %.1f in all (%s)\n",
+                        kSceneNames.at(screens().getCurrentScene()), frames.whole.size(), ours, oursOnCpu,
+                        whole, excuse != nullptr ? excuse : "in play");
         }
         if (excuse != nullptr) return;
         frames.worstInPlay = std::max(frames.worstInPlay, whole);
@@ -158,7 +160,8 @@ int run(int argc, char** argv) {
     app.add_option("ROUTE", names, "What to play (default: every route)")->check(CLI::IsMember(routes()));
     app.add_option("--size", size, "The window, as WxH")->delimiter('x');
     app.add_flag("--twins", options.twins, "Play with twins");
-    app.add_option("--list-over", options.listOver, "List the frames whose update and submission take more milliseconds");
+    app.add_option("--list-over", options.listOver,
+                   "List the frames whose update and submission take more milliseconds");
     CLI11_PARSE(app, argc, argv);
     options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
 

@@ -7,7 +7,7 @@ from xml.sax.saxutils import quoteattr
 
 from PIL import Image
 
-from . import programs, values
+from . import png, programs, values
 from .drawings import Drawings, unique_id
 from .plan import Output, digest
 from .sources import ArtError
@@ -31,15 +31,15 @@ class Picture:
         return programs.run("rsvg-convert", stdin=self.svg.encode())
 
     def write(self, path):
-        if path.suffix == ".png":
-            path.write_bytes(self.png())
-            return
         image = Image.open(io.BytesIO(self.png())).convert("RGBA")
+        if path.suffix == ".png":
+            path.write_bytes(png.encode(image))
+            return
         paper = Image.new("RGBA", image.size, "white")
         Image.alpha_composite(paper, image).convert("RGB").save(path, quality=JPEG_QUALITY)
 
     def output(self, source):
-        return Output(source, digest(self.svg), self.write)
+        return Output(source, digest(self.svg, png.FORM), self.write)
 
 
 class Pictures:

@@ -24,6 +24,17 @@ void reportDamaged(const std::filesystem::path& file) {
     logLine("cannot play " + file.string() + ": " + Mix_GetError(), LogLevel::Error, "audio");
 }
 
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// On a machine without a sound card ALSA prints a page of complaints; SDL's one line says enough.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = SDL_LoadObject("libasound.so.2");  // kept, so that the handler stays set
+    void* setter = alsa != nullptr ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setter != nullptr) reinterpret_cast<int (*)(Handler)>(setter)(ignoreComplaint);
+}
+
 std::shared_ptr<Mix_Chunk> loadSamples(const std::filesystem::path& file) {
     // Closed here, because SDL2_mixer leaves a file open that it cannot make sense of.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
@@ -40,6 +51,7 @@ struct Mixer::Music {
 };
 
 Mixer::Mixer() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
     // Mixed at the sounds' own rate: resampling each by itself would put a seam into the loops.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {

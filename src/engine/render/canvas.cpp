@@ -89,7 +89,6 @@ void Canvas::drawTriangles(Texture& texture, std::span<const Vertex> vertices, s
 
 void Canvas::emit(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                   Blend blend) {
-    if (texture.uploaded_ == surface_.target) return;  // a photo cannot hold itself
     const float scale = pixelsPerUnit();
     if (std::min(surface_.clip.size.width, surface_.clip.size.height) * scale < kLeastClipPixels) return;
 
@@ -114,22 +113,14 @@ Rect Canvas::visibleArea() const {
     return surface_.clip;
 }
 
-void Canvas::drawInto(Ref<Texture>& target, const std::function<void()>& paint) {
-    if (!target) target = std::make_shared<Texture>(size_);
-    if (gpu_ && !target->uploaded_) target->uploaded_ = gpu_->makeTarget(size_);
+// The target is not kept as a texture: Mesa's software driver would stall in every frame that drew it.
+Image Canvas::capture(const std::function<void()>& paint) {
+    if (!gpu_) return Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));
     const Surface outer = surface_;
-    aimAt(surfaceOf(target->uploaded_));
-    if (gpu_) gpu_->clear(0);
+    const Ref<GpuPicture> target = gpu_->makeTarget(size_);
+    aimAt(surfaceOf(target));
+    gpu_->clear(0);
     paint();
-    aimAt(outer);
-}
-
-Image Canvas::read(Texture& target) {
-    if (!gpu_ || !target.uploaded_) {
-        return Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));
-    }
-    const Surface outer = surface_;
-    aimAt(surfaceOf(target.uploaded_));
     Image image = gpu_->read(size_);
     aimAt(outer);
     unpremultiply(image);

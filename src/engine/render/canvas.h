@@ -37,10 +37,8 @@ public:
     // The part of the window that drawing can reach now.
     Rect visibleArea() const;
 
-    // What `paint` draws goes into a cleared, window-sized texture instead. `target` is made if it is null.
-    void drawInto(Ref<Texture>& target, const std::function<void()>& paint);
-    // The pixels of a texture that was drawn into.
-    Image read(Texture& target);
+    // What `paint` draws goes into a clear, window-sized image instead. This waits for the driver.
+    Image capture(const std::function<void()>& paint);
 
     // Does now the work that the texture's first drawing would do.
     void preload(Texture& texture);

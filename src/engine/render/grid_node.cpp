@@ -42,8 +42,7 @@ void GridNode::drawTree(Canvas& canvas, const DrawState& state) {
     if (!effect_) {
         Node::drawTree(canvas, state);
     } else if (progress_ < 1) {
-        // Only once: a change of target makes the driver finish all that it was given.
-        if (!picture_) canvas.drawInto(picture_, [&] { Node::drawTree(canvas, state); });
+        if (!picture_) picture_ = Texture::fromImage(canvas.capture([&] { Node::drawTree(canvas, state); }));
         effect_(canvas, *picture_, progress_);
     } else {
         picture_.reset();

@@ -8,8 +8,9 @@ namespace babbelwin {
 
 class Texture;
 
-// Draws its children plainly until a grid effect runs on it. Then they are caught, as they look at that moment,
-// in a window-sized picture, which the effect draws in its own way. An effect that has ended leaves nothing to see.
+// Draws its children plainly until a grid effect runs on it. Then they are caught, as they look at that
+// moment, in a window-sized picture, which the effect draws in its own way. An effect that has ended leaves
+// nothing to see.
 class GridNode : public Node {
 public:
     using Effect = std::function<void(Canvas&, Texture& picture, float progress)>;

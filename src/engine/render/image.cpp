@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/platform/files.h"
+#include "engine/render/png_rows.h"
 
 namespace babbelwin {
 namespace {
@@ -97,6 +98,29 @@ Surface surfaceOver(const Image& image) {
             SDL_FreeSurface};
 }
 
+std::optional<Image> decodePng(std::string_view bytes, Image::Extent extent) {
+    PngRows rows(bytes);
+    if (!rows.start()) return {};
+    Image image = Image::blank(extent.width, extent.height);
+    for (int pass = 0; pass < rows.passes(); ++pass) {
+        for (std::size_t row = 0; row < image.rgba.size(); row += image.bytesPerRow()) {
+            if (!rows.read(&image.rgba[row])) return {};
+        }
+    }
+    return image;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (!decoded) return {};
+
+    Image image = Image::blank(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
+    return image;
+}
+
 }  // namespace
 
 Image Image::blank(int width, int height) {
@@ -110,16 +134,9 @@ std::optional<Image::Extent> Image::measure(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !measure(bytes)) return {};
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const auto load = bytes.starts_with(kPngStart) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    const Surface decoded(load(stream.get()), SDL_FreeSurface);
-    if (!decoded) return {};
-
-    Image image = blank(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
-    return image;
+    const auto extent = measure(bytes);
+    if (bytes.size() > INT_MAX || !extent) return {};
+    return bytes.starts_with(kPngStart) ? decodePng(bytes, *extent) : decodeJpeg(bytes);
 }
 
 bool Image::save(const std::filesystem::path& path) const {

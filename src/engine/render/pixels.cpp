@@ -1,6 +1,8 @@
 #include "engine/render/pixels.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <span>
 
 #include "engine/render/png_rows.h"
@@ -21,6 +23,25 @@ void convertTranslucent(Image& image, Convert convert) {
             value = alpha == 0 ? 0 : static_cast<std::uint8_t>(convert(value, alpha));
         }
     }
+}
+
+// A pixel's four bytes as one word, in which two channels at a time can be added.
+using Word = std::uint32_t;
+
+Word wordAt(const std::uint8_t* row, std::size_t x) {
+    Word word = 0;
+    std::memcpy(&word, row + x * kChannels, sizeof word);
+    return word;
+}
+
+Word meanOf(Word a, Word b, Word c, Word d) {
+    constexpr Word kEveryOtherByte = 0x00FF00FF;
+    constexpr Word kRounding = 0x00020002;
+    const auto meanAt = [&](unsigned shift) {
+        const auto two = [shift](Word word) { return word >> shift & kEveryOtherByte; };
+        return ((two(a) + two(b) + two(c) + two(d) + kRounding) / 4 & kEveryOtherByte) << shift;
+    };
+    return meanAt(0) | meanAt(CHAR_BIT);
 }
 
 // Beyond the last row, the last row.
@@ -58,19 +79,18 @@ void unpremultiply(Image& image) {
 
 Image halved(const Image& image) {
     Image half = Image::blank((image.width + 1) / 2, (image.height + 1) / 2);
-    const std::size_t lastPixel = image.bytesPerRow() - kChannels;
-    std::uint8_t* out = half.rgba.data();
-    for (int y = 0; y < image.height; y += 2) {
-        const std::uint8_t* upper = rowOf(image, y);
-        const std::uint8_t* lower = rowOf(image, y + 1);
-        for (std::size_t left = 0; left <= lastPixel; left += 2 * kChannels) {
-            const std::size_t right = std::min(left + kChannels, lastPixel);
-            for (std::size_t channel = 0; channel < kChannels; ++channel) {
-                const int sum = upper[left + channel] + upper[right + channel] + lower[left + channel] +
-                                lower[right + channel];
-                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
+    const std::size_t width = image.width;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = rowOf(image, 2 * y);
+        const std::uint8_t* lower = rowOf(image, 2 * y + 1);
+        std::uint8_t* out = &half.rgba[static_cast<std::size_t>(y) * half.bytesPerRow()];
+        const auto put = [&](std::size_t x, std::size_t left, std::size_t right) {
+            const Word mean =
+                meanOf(wordAt(upper, left), wordAt(upper, right), wordAt(lower, left), wordAt(lower, right));
+            std::memcpy(out + x * kChannels, &mean, sizeof mean);
+        };
+        for (std::size_t x = 0; x < width / 2; ++x) put(x, 2 * x, 2 * x + 1);
+        if (width % 2 != 0) put(width / 2, width - 1, width - 1);
     }
     return half;
 }
@@ -78,7 +98,7 @@ Image halved(const Image& image) {
 std::optional<Image> decodeForGpu(std::string_view bytes, bool halve) {
     const auto extent = Image::measure(bytes);
     if (!extent) return {};
-    if (PngRows rows(bytes); rows.start()) return decodeInBands(rows, *extent, halve);
+    if (PngRows rows(bytes); rows.start() && rows.passes() == 1) return decodeInBands(rows, *extent, halve);
     auto image = Image::decode(bytes);
     if (!image) return {};
     premultiply(*image);

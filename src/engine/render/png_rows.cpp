@@ -1,6 +1,5 @@
 #include "engine/render/png_rows.h"
 
-#include <climits>
 #include <cstring>
 
 #include "engine/scene/geometry.h"
@@ -37,12 +36,14 @@ bool PngRows::start() {
     if (info_ == nullptr) return false;
     if (setjmp(png_jmpbuf(png_)) != 0) return false;
     png_set_read_fn(png_, this, supply);
+    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // each chunk has a checksum of its own
     png_read_info(png_, info_);
     png_set_expand(png_);
+    png_set_strip_16(png_);
+    png_set_gray_to_rgb(png_);
     png_set_filler(png_, kOpaque, PNG_FILLER_AFTER);
-    return png_get_bit_depth(png_, info_) == CHAR_BIT &&
-           (png_get_color_type(png_, info_) & PNG_COLOR_MASK_COLOR) != 0 &&
-           png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
+    passes_ = png_set_interlace_handling(png_);
+    return true;
 }
 
 bool PngRows::read(std::uint8_t* row) {

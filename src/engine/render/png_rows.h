@@ -8,6 +8,7 @@
 namespace babbelwin {
 
 // Reads a PNG file a row at a time, top row first, so that a large picture never lies whole in memory.
+// It prints nothing, whatever the file holds.
 class PngRows {
 public:
     explicit PngRows(std::string_view bytes);
@@ -15,8 +16,10 @@ public:
     PngRows& operator=(const PngRows&) = delete;
     ~PngRows();
 
-    // False unless it is a PNG file of the usual kind: 8-bit colour, not interlaced.
+    // False unless it is a PNG file.
     [[nodiscard]] bool start();
+    // How many times every row is to be read into the same place: once, unless the file is interlaced.
+    int passes() const { return passes_; }
     // Fills a row with straight RGBA. False if the file is damaged.
     [[nodiscard]] bool read(std::uint8_t* row);
 
@@ -26,6 +29,7 @@ private:
     std::string_view unread_;
     png_structp png_;
     png_infop info_;
+    int passes_ = 0;
 };
 
 }  // namespace babbelwin

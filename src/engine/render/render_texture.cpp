@@ -4,28 +4,21 @@
 #include "engine/render/canvas.h"
 
 namespace babbelwin {
-namespace {
-
-Canvas& displayCanvas() {
-    return Engine::current().backends().display->canvas();
-}
-
-}  // namespace
 
 void RenderTexture::capture(const std::vector<Node*>& nodes) {
-    Canvas& canvas = displayCanvas();
-    Ref<Texture> picture = texture();
-    canvas.drawInto(picture, [&] {
+    setTexture(nullptr);  // a photo does not hold the last one
+    Canvas& canvas = Engine::current().backends().display->canvas();
+    image_ = canvas.capture([&] {
         for (Node* node : nodes) {
             const Node* above = node->parent();
             node->visit(canvas, {above != nullptr ? above->toWindowTransform() : Transform{}});
         }
     });
-    setTexture(picture);
+    setTexture(Texture::fromImage(image_));
 }
 
-bool RenderTexture::printSaveToFile(const std::filesystem::path& path) {
-    return texture() && displayCanvas().read(*texture()).save(path);
+bool RenderTexture::printSaveToFile(const std::filesystem::path& path) const {
+    return image_.save(path);
 }
 
 }  // namespace babbelwin

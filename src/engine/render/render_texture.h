@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "engine/scene/sprite.h"
 
 namespace babbelwin {
@@ -13,7 +14,10 @@ public:
     // Draws them now, in this order, in place of the last picture.
     void capture(const std::vector<Node*>& nodes);
     // The extension, ".png" or ".jpg", decides the encoding. False if no whole file was written.
-    [[nodiscard]] bool printSaveToFile(const std::filesystem::path& path);
+    [[nodiscard]] bool printSaveToFile(const std::filesystem::path& path) const;
+
+private:
+    Image image_;
 };
 
 }  // namespace babbelwin

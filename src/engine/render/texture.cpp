@@ -68,7 +68,8 @@ bool Texture::prepare(Gpu& gpu, bool coarse) {
 }
 
 void Texture::uploadPatches(Gpu& gpu) {
-    if (!uploaded_) uploaded_ = gpu.upload(Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height)));
+    if (!uploaded_)
+        uploaded_ = gpu.upload(Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height)));
     for (Patch& patch : std::exchange(patches_, {})) {
         premultiply(patch.image);
         gpu.overwrite(*uploaded_, patch.x, patch.y, patch.image);

@@ -32,7 +32,8 @@ public:
     // The name that it was loaded by; empty if it came from memory.
     const std::string& file() const { return file_; }
 
-    // For a texture that was made clear, at one pixel a unit: puts an image at `x`, `y` from its top-left corner.
+    // For a texture that was made clear, at one pixel a unit: puts an image at `x`, `y` from its top-left
+    // corner.
     void paste(Image image, int x, int y) { patches_.push_back({std::move(image), x, y}); }
 
     // How many textures exist, for finding leaks.
@@ -55,7 +56,7 @@ private:
     Size size_;
     std::string file_;
     std::filesystem::path path_;
-    Image waiting_;  // a picture from memory, until it is uploaded
+    Image waiting_;               // a picture from memory, until it is uploaded
     std::vector<Patch> patches_;  // likewise
     Ref<GpuPicture> uploaded_;
     Rect inked_{{0, 0}, {1, 1}};  // outside this part, in uv, it is all clear

@@ -38,13 +38,15 @@ struct Drawing {
 };
 
 std::span<const Uint32> rowOf(const SDL_Surface& surface, int y) {
-    return {static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / sizeof(Uint32)), static_cast<std::size_t>(surface.w)};
+    return {static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / sizeof(Uint32)),
+            static_cast<std::size_t>(surface.w)};
 }
 
 // The rows of a surface that have ink, from the first to one past the last.
 std::pair<int, int> inkedRows(const SDL_Surface& surface) {
     const auto isClear = [&](int y) {
-        return std::ranges::none_of(rowOf(surface, y), [&](Uint32 pixel) { return (pixel & surface.format->Amask) != 0; });
+        return std::ranges::none_of(rowOf(surface, y),
+                                    [&](Uint32 pixel) { return (pixel & surface.format->Amask) != 0; });
     };
     int first = 0;
     int end = surface.h;
@@ -56,7 +58,8 @@ std::pair<int, int> inkedRows(const SDL_Surface& surface) {
 Image whiteWithAlphaOf(const SDL_Surface& surface, int firstRow, int endRow) {
     Image image = Image::blank(surface.w + 2 * kBorder, endRow - firstRow + 2 * kBorder);
     for (int y = firstRow; y < endRow; ++y) {
-        auto out = image.rgba.begin() + std::ptrdiff_t{y - firstRow + kBorder} * image.bytesPerRow() + kBorder * Image::kChannels;
+        auto out = image.rgba.begin() + std::ptrdiff_t{y - firstRow + kBorder} * image.bytesPerRow() +
+                   kBorder * Image::kChannels;
         for (const Uint32 pixel : rowOf(surface, y)) {
             const auto alpha = static_cast<std::uint8_t>(pixel >> surface.format->Ashift);
             out = std::ranges::copy(std::array{kWhite.r, kWhite.g, kWhite.b, alpha}, out).out;

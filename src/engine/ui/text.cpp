@@ -99,12 +99,14 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
     // One texture after the other, in the order of their first glyphs.
     for (auto next = glyphs.begin(); next != glyphs.end();) {
         Texture& texture = *next->texture;
-        const auto others = std::stable_partition(next, glyphs.end(), [&](const Fonts::Glyph& glyph) { return glyph.texture.get() == &texture; });
+        const auto others = std::stable_partition(
+            next, glyphs.end(), [&](const Fonts::Glyph& glyph) { return glyph.texture.get() == &texture; });
         for (; next != others; ++next) canvas.drawPicture(texture, state, next->box, color, next->uv);
     }
 }
 
-void Text::setLine(std::size_t index, int glyphSize, const Rect& visible, std::vector<Fonts::Glyph>& glyphs) const {
+void Text::setLine(std::size_t index, int glyphSize, const Rect& visible,
+                   std::vector<Fonts::Glyph>& glyphs) const {
     Fonts& fonts = Fonts::getInstance();
     const TextLine& line = lines_[index];
     Vec2 pen{indentOf(line),

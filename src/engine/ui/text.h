@@ -35,7 +35,8 @@ private:
     float lineHeight() const;
     float indentOf(const TextLine& line) const;
     // Adds the glyphs of a line that are in sight, with their boxes in the node.
-    void setLine(std::size_t index, int glyphSize, const Rect& visible, std::vector<Fonts::Glyph>& glyphs) const;
+    void setLine(std::size_t index, int glyphSize, const Rect& visible,
+                 std::vector<Fonts::Glyph>& glyphs) const;
 
     std::string text_;
     float fontSize_;

@@ -93,10 +93,20 @@ TEST(TextTest, DrawsEveryKindOfCharacterAlignedInsideItsBox) {
     }
 }
 
+// In UTF-8: far more than one atlas holds.
+std::string everyChineseCharacter() {
+    std::string text;
+    for (int code = 0x4E00; code < 0x9FA0; ++code) {
+        for (const int byte : {0xE0 | code >> 12, 0x80 | (code >> 6 & 0x3F), 0x80 | (code & 0x3F)})
+            text += static_cast<char>(byte);
+    }
+    return text;
+}
+
 TEST(TextTest, OnlyWhatIsInSightOfALongTextGetsTextures) {
     Bench bench({.size = {200, 100}, .draws = true});
     std::string policy;
-    while (policy.size() < 100'000) policy += "abcdefghijklmnopqrstuvwxyz 我们不会收集 ";
+    while (policy.size() < 100'000) policy += everyChineseCharacter();
     const std::size_t before = Texture::liveCount();
     Text& text = runningScene().add(create<Text>(policy + "\nA\nA\nA\nA\nA\nB", 20.0F));
     text.setArea({200, 0});
@@ -104,7 +114,24 @@ TEST(TextTest, OnlyWhatIsInSightOfALongTextGetsTextures) {
     EXPECT_EQ(Texture::liveCount(), before);
 
     EXPECT_GT(inkOf(bench.screenshot()).size.height, 80);
-    EXPECT_EQ(Texture::liveCount(), before + 2);
+    EXPECT_EQ(Texture::liveCount(), before + 1);
+}
+
+TEST(TextTest, AGlyphLooksTheSameWhicheverAtlasItLandsOn) {
+    Bench bench({.size = {400, 400}, .draws = true});
+    Text& text = runningScene().add(create<Text>("宝g", 100.0F));
+    text.setAnchor({});
+    text.setArea({400, 400});
+    const Image first = bench.screenshot();
+    // Enough others to fill every atlas, so that the cache starts afresh on the way.
+    const std::string others = everyChineseCharacter();
+    for (std::size_t page = 0; page < 30; ++page) {
+        text.setText(others.substr(page * 36, 36));
+        bench.engine().draw();
+    }
+    text.setText("宝g");
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(bench.screenshot().rgba, first.rgba, alike));
 }
 
 }  // namespace
