@@ -19,7 +19,7 @@ constexpr char32_t kFirstIdeograph = 0x3400;
 constexpr char32_t kLastIdeograph = 0x9FFF;
 // Measures come in whole pixels, so they are taken from a large size.
 constexpr int kMeasuringSize = 512;
-// Several screens full of different Chinese characters. When the cache outgrows it, it starts afresh.
+// Several screens full of different Chinese characters.
 constexpr std::size_t kMostAtlases = 8;
 // Clear pixels around a glyph, for its edges to blend into.
 constexpr int kBorder = 1;
@@ -73,7 +73,10 @@ Image whiteWithAlphaOf(const SDL_Surface& surface, int firstRow, int endRow) {
 class Fonts::Face {
 public:
     explicit Face(std::string_view file)
-        : font_(TTF_OpenFont(assets().locate(file).c_str(), size_), TTF_CloseFont) {
+        : bytes_(assets().read(file)),
+          font_(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_TRUE,
+                               size_),
+                TTF_CloseFont) {
         if (!font_) throw Error(std::string(file) + ": " + TTF_GetError());
         // Hinting would bend the shapes to a pixel grid that they are not drawn on.
         TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
@@ -111,6 +114,7 @@ private:
         return metrics;
     }
 
+    std::string bytes_;  // from the file itself, a glyph would take dozens of seeks
     int size_ = kMeasuringSize;
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
 };
@@ -136,20 +140,23 @@ float Fonts::advance(char32_t character) {
 const Fonts::Glyph& Fonts::glyph(char32_t character, int pixelsPerEm) {
     const std::pair key{character, pixelsPerEm};
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-    if (atlases_.size() > kMostAtlases) {
-        glyphs_.clear();
-        atlases_.clear();
-    }
+    if (atlases_.size() > kMostAtlases) forgetOldestAtlas();
     const auto [face, drawn] = choose(character);
     const Drawing drawing = face.render(drawn, pixelsPerEm);
     return glyphs_[key] = keep(drawing.image, drawing.box);
+}
+
+void Fonts::forgetOldestAtlas() {
+    std::erase_if(glyphs_,
+                  [this](const auto& entry) { return entry.second.texture == atlases_.front().texture(); });
+    atlases_.erase(atlases_.begin());
 }
 
 Fonts::Glyph Fonts::keep(const Image& image, const Rect& box) {
     if (image.rgba.empty()) return {};
     std::optional<Rect> uv = atlases_.empty() ? std::nullopt : atlases_.back().add(image);
     if (!uv) uv = atlases_.emplace_back().add(image);
-    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box};
+    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box};  // wider than an atlas
     return {atlases_.back().texture(), *uv, box};
 }
 

@@ -36,6 +36,7 @@ private:
     // The face to draw a character with; one that no face has is drawn as a question mark.
     std::pair<Face&, char32_t> choose(char32_t character);
     Glyph keep(const Image& image, const Rect& box);
+    void forgetOldestAtlas();
 
     std::unique_ptr<Face> main_;
     std::unique_ptr<Face> fallback_;  // opened when it is first needed

@@ -123,7 +123,7 @@ TEST(TextTest, AGlyphLooksTheSameWhicheverAtlasItLandsOn) {
     text.setAnchor({});
     text.setArea({400, 400});
     const Image first = bench.screenshot();
-    // Enough others to fill every atlas, so that the cache starts afresh on the way.
+    // Enough others to fill every atlas, so that the first is forgotten on the way.
     const std::string others = everyChineseCharacter();
     for (std::size_t page = 0; page < 30; ++page) {
         text.setText(others.substr(page * 36, 36));
