@@ -1,6 +1,7 @@
 #include "levels/level5/kai_che_view.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/particle_system.h"
 #include "framework/game.h"
@@ -20,7 +21,7 @@ constexpr float kHighestCarY = 443.22F;
 constexpr Vec2 kObstacleRun{-1400, 0};
 constexpr float kObstacleSeconds = 5;
 constexpr float kObstaclePause = 0.5F;
-// The run ends inside the window, well behind the car.
+// The run ends inside the window, well behind the car; the obstacle fades so as not to vanish at a blow.
 constexpr float kObstacleFadeSeconds = 0.25F;
 
 constexpr std::string_view kCollisionTick = "decodeTouch";
@@ -39,7 +40,7 @@ void KaiCheView::onRun() {
 }
 
 void KaiCheView::onInitKaiChe() {
-    for (int tag = 1; tag <= kObstacles; ++tag) wuPinPos_.at(tag - 1) = obstacle(tag).position();
+    for (int tag = 1; tag <= kObstacles; ++tag) startOf(tag) = obstacle(tag).position();
     luPos_ = road().position();
     shuPos_ = trees().position();
     bringCarIn([this] { onReadGoisTryAgain(/*go=*/true); });
@@ -80,8 +81,12 @@ void KaiCheView::addRandWuPin() {
                                 call([this] { addRandWuPin(); })}));
 }
 
-void KaiCheView::parkObstacle(int tag) const {
-    obstacle(tag).setPosition(wuPinPos_.at(tag - 1));
+Vec2& KaiCheView::startOf(int tag) {
+    return *std::array{&wuPinPos1_, &wuPinPos2_, &wuPinPos3_}.at(tag - 1);
+}
+
+void KaiCheView::parkObstacle(int tag) {
+    obstacle(tag).setPosition(startOf(tag));
     obstacle(tag).setOpacity(kOpaque);
 }
 
@@ -104,11 +109,11 @@ void KaiCheView::decodeJinDuTiaoTimer() {
     jinDuTiao_->setPercent(jinDuTiao_->percent() + kProgressPerTick);
 }
 
-// --- Steering. The car can be held at any time, but only a drive has ticks and crashes.
+// --- Steering. One finger can hold the car at any time, but only a drive has ticks and crashes.
 
 bool KaiCheView::onTouchBegan(const Touch& touch) {
     if (readyGoNode_ && readyGoNode_->onTouchBegan(touch)) return false;
-    if (!getIsClickNode(car(), touch.location)) return false;
+    if (getClickNode() != nullptr || !getIsClickNode(car(), touch.location)) return false;
     setClickNode(&car());
     if (isDriving_) decodeJinDuTiao();
     return true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/ui/progress_bar.h"
 #include "levels/common/ready_go.h"
 #include "levels/level5/trip_step.h"
@@ -24,6 +22,8 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    // One hand is often still on the car when the other presses "again".
+    bool isHolding() const override { return false; }
 
 private:
     Node& road() const { return part("lu"); }
@@ -39,7 +39,8 @@ private:
     void addLuMove();
     // Sends one obstacle along the road, and then the next.
     void addRandWuPin();
-    void parkObstacle(int tag) const;
+    Vec2& startOf(int tag);
+    void parkObstacle(int tag);
     // The collision tick and the progress tick: each (re)starts, and its work.
     void decodeTouch();
     void decodeTouchTimer();
@@ -51,9 +52,12 @@ private:
     void crash(const Node& hit);
     void reachEnd();
 
+    // Where the trees (shu), the road (lu) and the three obstacles start.
     Vec2 shuPos_;
     Vec2 luPos_;
-    std::array<Vec2, kObstacles> wuPinPos_;
+    Vec2 wuPinPos1_;
+    Vec2 wuPinPos2_;
+    Vec2 wuPinPos3_;
     Weak<ReadyGo> readyGoNode_;
     Weak<ProgressBar> jinDuTiao_;
     bool isDriving_ = false;

@@ -29,6 +29,7 @@ ShowView& ShowToolView::studio() const {
 }
 
 bool ShowToolView::onTouchBegan(const Touch& touch) {
+    touchLast_ = touch.location;
     if (getIsClickNode(knob(), touch.location)) {
         effects().removeMoveHead();
         setClickNode(&knob());
@@ -36,16 +37,23 @@ bool ShowToolView::onTouchBegan(const Touch& touch) {
     }
     if (getIsClickNode(shutter(), touch.location)) {
         takePhoto();
-    } else if (const Node* button = firstHit(propButtons().children(), touch.location)) {
-        studio().showProp(button->tag());
+    } else {
+        pressPropButtons(touch.location);
     }
     return false;
 }
 
 void ShowToolView::onTouchMoved(const Touch& touch) {
-    const float travel = knob().toParentSpace(touch.location).x - knob().toParentSpace(touch.previous).x;
+    const float travel = knob().toParentSpace(touch.location).x - knob().toParentSpace(touchLast_).x;
+    touchLast_ = touch.location;
     knob().setX(std::clamp(knob().x() + travel, kKnobLeft, kKnobRight));
     studio().car().setScale(zoomAt(knob().x()));
+}
+
+void ShowToolView::pressPropButtons(Vec2 point) const {
+    for (const Node* button : propButtons().children()) {
+        if (getIsClickNode(button, point)) studio().showProp(button->tag());
+    }
 }
 
 void ShowToolView::takePhoto() {

@@ -19,10 +19,12 @@ private:
     Node& shutter() const { return part("paizhao"); }  // take a photo
     Node& propButtons() const { return part("ui"); }
 
+    void pressPropButtons(Vec2 point) const;
     void takePhoto();
     void setCameraVisible(bool visible) const;
     void reset() const;
 
+    Vec2 touchLast_;
     Vec2 jujiaoPos_;
 };
 

@@ -10,9 +10,8 @@ namespace {
 
 constexpr int kLongestTapTravel = 10;
 
-bool isTap(const Touch& touch) {
-    const auto isShort = [](float travel) { return static_cast<int>(std::abs(travel)) <= kLongestTapTravel; };
-    const Vec2 travel = touch.location - touch.start;
+bool isTap(Vec2 travel) {
+    const auto isShort = [](float way) { return static_cast<int>(std::abs(way)) <= kLongestTapTravel; };
     return isShort(travel.x) && isShort(travel.y);
 }
 
@@ -23,7 +22,6 @@ void ShowView::onRun() {
     addLiveLayout("zhaoxiang.csb");
     add(create<ShowToolView>());
     for (Node* prop : props().children()) prop->setVisible(false);
-    chePos_ = car().position();
     bringCarIn();
 }
 
@@ -33,17 +31,18 @@ void ShowView::showProp(int tag) const {
 
 void ShowView::resetCar() const {
     car().setScale(1);
-    car().setPosition(chePos_);
+    car().setPosition(chePos());
 }
 
 bool ShowView::onTouchBegan(const Touch& touch) {
+    touchBegin_ = touch.location;
     if (!getIsClickNode(car(), touch.location)) return false;
     setClickNode(&car());
     return true;
 }
 
 void ShowView::onTouchEnded(const Touch& touch) {
-    if (isTap(touch)) car().setScale({-car().scaleX(), car().scaleY()});
+    if (isTap(touch.location - touchBegin_)) car().setScale({-car().scaleX(), car().scaleY()});
 }
 
 }  // namespace babbelwin

@@ -18,9 +18,9 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
-    Node& props() const { return part("lizhi"); }
+    Node& props() const { return part("lizhi"); }  // lizhi: particles
 
-    Vec2 chePos_;
+    Vec2 touchBegin_;
 };
 
 }  // namespace babbelwin

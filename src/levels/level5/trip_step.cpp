@@ -37,6 +37,7 @@ void StepView::drawCar() {
 void StepView::bringCarIn(std::function<void()> onArrival) {
     showBabies(car());
     drawCar();
+    chePos_ = car().position();
     slideIn(car(), beyondWindow(car(), kOffStageLeft), std::move(onArrival), kCarEntranceWait);
 }
 

@@ -15,7 +15,7 @@ inline constexpr std::string_view kStudio = "zhaoxiang";  // taking photos
 // What the four steps of the car trip have in common.
 class StepView : public SaveFaceView {
 public:
-    Node& car() const { return part("che"); }
+    Node& car() const { return part("che"); }  // che: car
 
 protected:
     void addBackground(std::string_view shown);
@@ -27,6 +27,12 @@ protected:
     void drawCar();
     // The child's own car comes in from the left, with the babies on board.
     void bringCarIn(std::function<void()> onArrival = {});
+
+    // Where the car stops when it comes in.
+    Vec2 chePos() const { return chePos_; }
+
+private:
+    Vec2 chePos_;
 };
 
 }  // namespace babbelwin::trip

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
@@ -52,7 +53,8 @@ void WuPinView::onRun() {
     addUI(QuibReaderManager::getNodeFromStudio(isTwins() ? "guizi2.csb" : "guizi1.csb", ALIGN_BOTTOM_CENTER,
                                                SCALE_SMALL));
     onInitWuPin();
-    wupinList_ = onRandWuPin();
+    kuangPos_ = box().position();
+    wupinPos_ = dropZone().position();
     addRandWuPin();
     bringBoxIn();
 }
@@ -62,11 +64,13 @@ void WuPinView::onInitWuPin() const {
 }
 
 void WuPinView::bringBoxIn() {
-    slideIn(box(), kBoxAwayX, {}, kBoxEntranceWait);
-    after(kBoxEntranceWait, [this] { onPlayEffect(kToolSound); });
+    box().setX(kBoxAwayX);
+    box().run(sequence({delay(kBoxEntranceWait), call([this] { onPlayEffect(kToolSound); }),
+                        moveTo(kSlideInSeconds, kuangPos_)}));
 }
 
 void WuPinView::addRandWuPin() {
+    if (std::exchange(isRandWuPin_, false)) wupinList_ = onRandWuPin();
     notebookSlot().removeChildren();
     putInto(notebookSlot(), wanted()).run(pulse(kWantedPulseScale));
     notebookSlot().setTag(wanted());
@@ -102,7 +106,7 @@ void WuPinView::pack() {
     Node& place = nextPlace();
     putInto(place, wanted());
     const Vec2 home = place.position();
-    place.setPosition(dropZone().position());
+    place.setPosition(wupinPos_);
     place.run(sequence({hopTo(home), call([this] { onPacked(); })}));
     getDropingView()->setVisible(false);
 }

@@ -36,9 +36,12 @@ private:
     void onPacked();
     void finish() const;
 
+    Vec2 kuangPos_;  // kuang: box. Where it stands once it has come in
+    Vec2 wupinPos_;  // where in the box an item lands, before it hops to its place
     std::vector<int> wupinList_;
-    int wupinIndex_ = 0;     // how many are packed
-    bool isAsking_ = false;  // not while an item hops into its place, nor after the last
+    bool isRandWuPin_ = true;  // the list has yet to be drawn
+    int wupinIndex_ = 0;       // how many are packed
+    bool isAsking_ = false;    // not while an item hops into its place, nor after the last
 };
 
 }  // namespace babbelwin

@@ -10,7 +10,7 @@
 namespace babbelwin {
 namespace {
 
-constexpr std::string_view kPiece = "cheshen";
+constexpr std::string_view kPiece = "cheshen";  // car body
 constexpr float kFilledScale = 1.2F;
 constexpr float kFilledSeconds = 0.3F;
 
@@ -22,6 +22,10 @@ struct ListButton {
 constexpr std::array<ListButton, 3> kListButtons{
     {{"luntai", CHE_LUNTAI}, {"cheshen_", CHE_CHESHEN}, {"zhuangshi", CHE_ZHUANGSHI}}};
 
+ZuZhuangCheView& step() {
+    return *ZuZhuangCheView::ZuZhuangCheViewInstance;
+}
+
 bool isWaiting(const Node* silhouette) {
     return silhouette->opacity() == OPACITY_SILHOUETTE;
 }
@@ -31,10 +35,6 @@ bool isWaiting(const Node* silhouette) {
 void ZuZhuangCheToolView::onRun() {
     addUI(QuibReaderManager::getNodeFromStudio("5_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X));
     setButtonsVisible(false);
-}
-
-ZuZhuangCheView& ZuZhuangCheToolView::step() const {
-    return parent()->as<ZuZhuangCheView>();
 }
 
 void ZuZhuangCheToolView::setButtonsVisible(bool visible) const {

@@ -4,8 +4,6 @@
 
 namespace babbelwin {
 
-class ZuZhuangCheView;
-
 // The tray: it holds the car's pieces and, once those are in place, the buttons that open the lists.
 class ZuZhuangCheToolView : public SaveFaceView {
 protected:
@@ -15,8 +13,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
-    ZuZhuangCheView& step() const;
-    Node& tray() const { return part("ui/kuang"); }
+    Node& tray() const { return part("ui/kuang"); }  // kuang: frame
     void setButtonsVisible(bool visible) const;
     void pressButtons(Vec2 point) const;
     void fill(Node& silhouette);

@@ -12,6 +12,7 @@ void ZuZhuangCheView::onRun() {
     add(create<ZuZhuangCheToolView>());
     cheListView_ = add(create<ZuZhuangCheListView>());
     cheListView_->setVisible(false);
+    ZuZhuangCheViewInstance = this;
     onInitRoom();
 }
 

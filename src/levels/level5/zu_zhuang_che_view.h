@@ -12,6 +12,8 @@ namespace babbelwin {
 // wheels and a sticker.
 class ZuZhuangCheView : public trip::StepView {
 public:
+    static inline Weak<ZuZhuangCheView> ZuZhuangCheViewInstance;
+
     // One for each piece: waiting at OPACITY_SILHOUETTE, filled at OPACITY_DONE.
     std::vector<Node*> silhouettes() const { return assembledCar().children(); }
     ZuZhuangCheListView& cheListView() const { return *cheListView_; }

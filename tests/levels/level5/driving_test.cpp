@@ -102,6 +102,17 @@ TEST_F(Driving, TouchingTheCarOutsideADriveStartsNothing) {
     EXPECT_EQ(progress(view()), 100);
 }
 
+TEST_F(Driving, OneFingerSteersAndAnotherCanPressTheButton) {
+    const Vec2 boot = view().car().windowPosition() - Vec2{100, 0};
+    player.press(boot, 1);
+    player.drag(boot, {boot.x, 0}, 2);
+    EXPECT_EQ(view().car().windowPosition().y, boot.y);
+
+    start();
+    player.moveOnce({boot.x, 0}, 1);
+    EXPECT_FLOAT_EQ(view().car().y(), 147.64F);
+}
+
 TEST_F(Driving, TheSecondBabyRidesOnlyWithTwins) {
     EXPECT_FALSE(view().part("che/xiaohai2").isVisible());
     enter(/*twins=*/true);
