@@ -22,6 +22,7 @@ constexpr float kHopSeconds = 0.5F;
 constexpr float kHopHeight = 15;
 
 constexpr float kStrollSpeed = 100;  // along the longer axis
+constexpr float kOverhang = 30;      // how far a drawing may stick out of its box
 
 Action blinkOnce(int opacity) {
     return sequence({fadeTo(kBlinkSeconds, opacity), fadeTo(kBlinkSeconds, kOpaque)});
@@ -84,8 +85,9 @@ Action slideAway(const Node& node, float x) {
 }
 
 float beyondWindow(const Node& node, float x) {
-    if (x < node.x()) return std::min(x, node.x() + node.toParentSpace({0, 0}).x - node.box().right());
-    return std::max(x, node.x() + node.toParentSpace({windowSize().width, 0}).x - node.box().left());
+    const float pastLeftEdge = node.toParentSpace({0, 0}).x - node.box().right() - kOverhang;
+    const float pastRightEdge = node.toParentSpace({windowSize().width, 0}).x - node.box().left() + kOverhang;
+    return x < node.x() ? std::min(x, node.x() + pastLeftEdge) : std::max(x, node.x() + pastRightEdge);
 }
 
 Vec2 hotSpot(const Touch& touch, const Node& copy, Vec2 fraction) {

@@ -40,7 +40,7 @@ void slideHome(Node& node, Vec2 home, std::function<void()> onArrival = {}, floa
 void slideIn(Node& node, float fromX, std::function<void()> onArrival = {}, float wait = 0);
 // Sideways to `x`, as quickly as things slide in.
 Action slideAway(const Node& node, float x);
-// `x`, or as much further from the part's place as it takes to keep its box out of a wide window.
+// `x`, or as much further from the part's place as it takes to keep it out of a wide window.
 float beyondWindow(const Node& node, float x);
 
 // The working end of a dragged tool, in the window: `fraction` of the copy's size away from the finger.
