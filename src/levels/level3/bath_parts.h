@@ -21,8 +21,8 @@ inline constexpr std::string_view kCloseButton = "close";  // of each panel
 inline constexpr std::string_view kSpray = "shacongji";  // insect spray
 inline constexpr std::string_view kSponge = "muyulu";    // bath foam
 inline constexpr std::string_view kShower = "pentou";    // shower head
-inline constexpr std::string_view kTowel = "maojin";
-inline constexpr std::string_view kPuff = "fenpu";  // powder puff
+inline constexpr std::string_view kTowel = "maojin";     // towel
+inline constexpr std::string_view kPuff = "fenpu";       // powder puff
 inline constexpr float kToolMoveSeconds = 0.5F;
 inline constexpr float kToolParkingX = 1600;
 

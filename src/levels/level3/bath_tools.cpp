@@ -47,51 +47,44 @@ void sendAway(Node& tool, float wait = 0) {
 struct Level3View::Tool {
     std::string_view name;
     std::string_view picture;
-    Jet jet;
-    std::string_view loop;
-    Vec2 workPoint;  // from the finger, in fractions of the picture
-    void (Level3View::*work)(Vec2);
-    void (Level3View::*check)();  // a moment after it is let go
+    Jet jet = {};
+    std::string_view loop = {};
+    Vec2 workPoint = {};  // from the finger, in fractions of the picture
+    void (Level3View::*work)(Vec2) = nullptr;
+    void (Level3View::*check)() = nullptr;  // a moment after it is let go
 };
 
 // shiyong: in use; shuiqiang: water pistol; yuqiu: bath ball; huasa: shower rose; gensui: trail
 const Level3View::Tool& Level3View::toolOf(const Node& node) {
     static constexpr std::array<Tool, 5> kTools{{
-        {kSpray,
-         "cg_3/cg_shiyong/cg_shachong.png",
-         {"shuiqiang.plist", {0, 182.83F}},
-         kSprayLoop,
-         {-0.5F, 0.13F},
-         &Level3View::spray,
-         &Level3View::checkInsects},
-        {kSponge,
-         "cg_3/cg_shiyong/cg_yuqiu.png",
-         {"pao2.plist", {56, 92.1F}},
-         {},
-         {0, 0},
-         &Level3View::lather,
-         &Level3View::checkFoam},
-        {kShower,
-         "cg_3/cg_shiyong/cg_huasa.png",
-         {"pentou.plist", {32.97F, 139.53F}},
-         kShowerLoop,
-         {-0.5F, 0.5F},
-         &Level3View::rinse,
-         &Level3View::checkRinse},
-        {kTowel,
-         "cg_3/cg_shiyong/cg_maojin.png",
-         {},
-         {},
-         {-0.14F, 0.5F},
-         &Level3View::dry,
-         &Level3View::checkTowel},
-        {kPuff,
-         "cg_3/cg_shiyong/cg_fenpu.png",
-         {"gensui.plist", {49.61F, 87.87F}, -1},
-         kPowderLoop,
-         {},
-         nullptr,
-         nullptr},
+        {.name = kSpray,
+         .picture = "cg_3/cg_shiyong/cg_shachong.png",
+         .jet = {"shuiqiang.plist", {0, 182.83F}},
+         .loop = kSprayLoop,
+         .workPoint = {-0.5F, 0.13F},
+         .work = &Level3View::spray,
+         .check = &Level3View::checkInsects},
+        {.name = kSponge,
+         .picture = "cg_3/cg_shiyong/cg_yuqiu.png",
+         .jet = {"pao2.plist", {56, 92.1F}},
+         .work = &Level3View::lather,
+         .check = &Level3View::checkFoam},
+        {.name = kShower,
+         .picture = "cg_3/cg_shiyong/cg_huasa.png",
+         .jet = {"pentou.plist", {32.97F, 139.53F}},
+         .loop = kShowerLoop,
+         .workPoint = {-0.5F, 0.5F},
+         .work = &Level3View::rinse,
+         .check = &Level3View::checkRinse},
+        {.name = kTowel,
+         .picture = "cg_3/cg_shiyong/cg_maojin.png",
+         .workPoint = {-0.14F, 0.5F},
+         .work = &Level3View::dry,
+         .check = &Level3View::checkTowel},
+        {.name = kPuff,
+         .picture = "cg_3/cg_shiyong/cg_fenpu.png",
+         .jet = {.file = "gensui.plist", .from = {49.61F, 87.87F}, .z = -1},
+         .loop = kPowderLoop},
     }};
     return *std::find_if(kTools.begin(), kTools.end(),
                          [&node](const Tool& tool) { return tool.name == node.name(); });

@@ -17,8 +17,8 @@ constexpr float kFirstHintSeconds = 1;
 void Level3View::onRun() {
     addUIBg("3_bj.csb");
     addUI(QuibReaderManager::getNodeFromStudio("3.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL));
-    babies_.push_back({isTwins() ? kFirstTwin : kOnlyBaby});
-    if (isTwins()) babies_.push_back({kSecondTwin});
+    babies_.push_back({isTwins() ? kFirstTwin : kOnlyBaby, bbPos1_, kuNode1_, huLiNode1_, jinDuTiao_});
+    if (isTwins()) babies_.push_back({kSecondTwin, bbPos2_, kuNode2_, huLiNode2_, jinDuTiao2_});
     InitRoom();
 }
 
@@ -41,6 +41,7 @@ void Level3View::InitRoom() {
 }
 
 void Level3View::addJinDuTiao() {
+    part(kFirstTwin.barGroup).setVisible(true);
     part(kSecondTwin.barGroup).setVisible(isTwins());
     for (Baby& baby : babies_) baby.jinDuTiao = part(baby.parts.barGroup).part<ProgressBar>(baby.parts.bar);
     setBars(0);

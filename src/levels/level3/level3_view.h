@@ -20,12 +20,13 @@ protected:
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    // One baby's share of the members below, so that each step is written once for both.
     struct Baby {
         const bath::BabyParts& parts;
-        Vec2 bbPos = {};                   // its place on the mat; bb: baby
-        Weak<Node> kuNode = {};            // ku: crying. Its layout until it leaves the tub
-        Weak<Node> huLiNode = {};          // huli: care. Its layout from then on
-        Weak<ProgressBar> jinDuTiao = {};  // progress bar
+        Vec2& bbPos;
+        Weak<Node>& kuNode;
+        Weak<Node>& huLiNode;
+        Weak<ProgressBar>& jinDuTiao;
 
         Node& crying() const { return kuNode->part(parts.cryingName); }
         Node& face() const { return crying().part("face"); }
@@ -96,7 +97,17 @@ private:
     void powder();
     bool anyAt(std::vector<Node*> (Baby::*nodes)() const, int opacity) const;
 
+    // Of the one baby or the first twin, and of the second twin.
+    Vec2 bbPos1_;  // bb: baby. Its place on the mat
+    Vec2 bbPos2_;
+    Weak<Node> kuNode1_;  // ku: crying. Its layout until it leaves the tub
+    Weak<Node> kuNode2_;
+    Weak<Node> huLiNode1_;  // huli: care. Its layout from then on
+    Weak<Node> huLiNode2_;
+    Weak<ProgressBar> jinDuTiao_;  // progress bar
+    Weak<ProgressBar> jinDuTiao2_;
     std::vector<Baby> babies_;
+
     // The tool whose step is still open. Only it can be picked up, and only it can complete a step.
     Weak<Node> toolInUse_;
     Vec2 maYiStart_;               // where the lead insect sets out

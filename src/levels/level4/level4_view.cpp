@@ -29,11 +29,10 @@ void Level4View::onRun() {
     dressListView_->setVisible(false);
     Level4ViewInstance = this;
 
+    babies_.push_back({"bb1", isTwins() ? "jindutiao1" : "jindutiao", jinDuTiao_, doneFlags_});
     if (isTwins()) {
-        babies_ = {{"bb1", "jindutiao1"}, {"bb2", "jindutiao2"}};
+        babies_.push_back({"bb2", "jindutiao2", jinDuTiao2_, doneFlags2_});
         hideTwinButtons();
-    } else {
-        babies_ = {{"bb1", "jindutiao"}};
     }
     putOnLastChoices();
     startMessyClothes();

@@ -29,12 +29,14 @@ protected:
 
 private:
     static constexpr int kCategories = 6;
+    using DoneFlags = std::array<bool, kCategories>;
 
+    // One baby's share of the members below.
     struct Baby {
         std::string_view name;
         std::string_view barGroup;  // its bar has the same name
-        Weak<ProgressBar> jinDuTiao = {};
-        std::array<bool, kCategories> doneFlags = {};
+        Weak<ProgressBar>& jinDuTiao;
+        DoneFlags& doneFlags;
 
         bool isDressed() const;
     };
@@ -55,7 +57,13 @@ private:
 
     void countCategory(Baby& baby);
 
+    // Of the one baby or the first twin, and of the second twin.
+    Weak<ProgressBar> jinDuTiao_;  // progress bar
+    Weak<ProgressBar> jinDuTiao2_;
+    DoneFlags doneFlags_ = {};  // the categories that have been counted
+    DoneFlags doneFlags2_ = {};
     std::vector<Baby> babies_;
+
     Weak<Level4ListView> dressListView_;
 };
 

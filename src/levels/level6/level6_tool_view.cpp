@@ -25,7 +25,7 @@ constexpr std::string_view kNotes[]{"Particle_1", "Particle_2"};
 // The pacifiers' flags are the babies'.
 enum Flag : int { kMusicFlag = 1, kLampFlag, kToyFlag, kBubblesFlag };
 
-constexpr std::string_view kLullaby = "yaolanqu.mp3";
+constexpr std::string_view kLullaby = "yaolanqu.mp3";  // cradle song
 
 constexpr int kNightOpacity = 125;
 constexpr float kDimSeconds = 0.5F;
