@@ -56,9 +56,10 @@ void wireScreens(Wiring& wiring) {
 }
 
 void wireLevels(Wiring& wiring) {
-    wiring.scenes[SCENE_LEVEL1] = {.view = make<Level1View>};
+    wiring.scenes[SCENE_LEVEL1].view = make<Level1View>;
 
-    wiring.scenes[SCENE_LEVEL2] = {.view = make<Level2View>, .afterNext = Level2View::afterNext};
+    wiring.scenes[SCENE_LEVEL2].view = make<Level2View>;
+    wiring.scenes[SCENE_LEVEL2].afterNext = Level2View::afterNext;
 
     wiring.scenes[SCENE_LEVEL3].view = make<Level3View>;
 
@@ -71,6 +72,7 @@ void wireLevels(Wiring& wiring) {
     wiring.scenes[SCENE_LEVEL5].afterNext = [] {
         if (auto* trip = QuibMainLayer::currentView<Level5View>()) trip->onDecodeNext();
     };
+    wiring.scenes[SCENE_SHOW].view = make<ShowView>;
 
     wiring.scenes[SCENE_LEVEL6].view = make<Level6View>;
     wiring.scenes[SCENE_SHOW].view = make<ShowView>;

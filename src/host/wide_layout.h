@@ -7,7 +7,7 @@
 
 namespace babbelwin {
 
-// The screens for parents are drawn for 1024 x 680.
+// The screens for parents are drawn for 1024 x 680; their files' names say "heng", landscape.
 inline Ref<Layout> loadWideLayout(std::string_view file, ALIGNTYPE align, SCALETYPE scale = SCALE_SMALL) {
     return QuibReaderManager::getNodeFromStudio(file, align, scale, kWideDesignSize);
 }

@@ -10,7 +10,7 @@ namespace babbelwin {
 namespace {
 
 constexpr std::string_view kCopyName = "selectView";
-constexpr std::string_view kVeilName = "huiceng";  // gray layer
+constexpr std::string_view kVeilName = "huiceng";  // grey layer
 
 constexpr int kCardBack = 0;
 constexpr int kMostSparkles = 2;
@@ -67,7 +67,7 @@ bool CollectionView::onTouchBegan(const Touch& touch) {
         setClickNode(&part("close"));
     } else {
         setClickNode(firstHit(collectedCards(), touch.location));
-        if (getClickNode() != nullptr) sound().onPlayEffect("click_btn.mp3");
+        if (getClickNode() != nullptr) sound().onPlayEffect(kClickSound);
     }
     return true;
 }
@@ -86,7 +86,7 @@ void CollectionView::onTouchEnded(const Touch& /*touch*/) {
 
 void CollectionView::addVeil() {
     Node& album = *getUINode();
-    Sprite& veil = album.add(create<Sprite>("common/hui.png"));
+    Sprite& veil = album.add(create<Sprite>(kVeilPicture));
     veil.setName(kVeilName);
     veil.setPosition(kUprightDesignSize.middle());
     const Size cover = windowSize() * (kVeilWindows / album.scale());

@@ -54,8 +54,8 @@ void HomeView::onRun() {
 
 void HomeView::addHostWidgets() {
     add(create<MoreGamesView>()).setX(safeInset());
-    add(create<KeFuBtnView>());
-    add(create<YinSiZhengCeHengPingView>());
+    const Node& keFu = add(create<KeFuBtnView>());
+    add(create<YinSiZhengCeHengPingView>()).setPosition(keFu.position());
 }
 
 void HomeView::placeCommonButton() {
@@ -112,7 +112,7 @@ void HomeView::onTouchEnded(const Touch& /*touch*/) {
 
 void HomeView::onStart() {
     Node& start = part("start");
-    sound().onPlayEffect("click_btn.mp3");
+    sound().onPlayEffect(kClickSound);
     effects().addParticle("particle_t.plist", start);
     start.stopActions();
     start.setScale(startScale_);

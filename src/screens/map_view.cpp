@@ -32,6 +32,7 @@ constexpr float kLeaveWait = 0.5F;
 void MapView::onRun() {
     addUIBg(QuibReaderManager::getActionNodeFromStudio("ditu_bj.csb", ALIGN_BOTTOM_CENTER, SCALE_BIG));
     addUI(QuibReaderManager::getActionNodeFromStudio("ditu.csb", ALIGN_CENTER, SCALE_SMALL));
+    // yun: clouds
     add(QuibReaderManager::getActionNodeFromStudio("ditu_yun_animate.csb", ALIGN_CENTER, SCALE_SMALL));
     placeRole();
     addCurrentMap();
@@ -119,8 +120,8 @@ void MapView::onSeleteScene() {
     Node& picked = *getClickNode();
     picked.run(sequence({delay(kZoomSeconds), bump(kBounceSeconds, kBounceScale, picked.scale()),
                          delay(kLeaveWait), call([this] { openPicked(); })}));
-    effects().addParticle("xiaoxing.plist", picked);
-    sound().onPlayEffect("click_btn.mp3");
+    effects().addParticle(kLittleStars, picked);
+    sound().onPlayEffect(kClickSound);
 }
 
 void MapView::openPicked() const {

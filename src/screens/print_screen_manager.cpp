@@ -13,8 +13,7 @@ constexpr float kHostWait = 0.3F;
 
 const Ref<RenderTexture>& QuibPrintScreenManager::printScreen() {
     saved_ = false;
-    // If a popup still shows the last photo, that must not be drawn into itself.
-    captureTexture_->detach();
+    captureTexture_->detach();  // from the frame of the last popup
     captureTexture_->capture(
         {&QuibBgLayer::getInstance(), &QuibMainLayer::getInstance(), &QuibUiLayer::getInstance()});
     return captureTexture_;

@@ -6,6 +6,10 @@
 namespace babbelwin {
 
 void PrintScreenView::onRun() {
+    // Two fingers can press two camera buttons, but there is only one photo to show.
+    for (Node* popup : QuibUiLayer::getInstance().children()) {
+        if (dynamic_cast<PrintScreenView*>(popup) != nullptr) popup->remove();
+    }
     sound().onPlayEffect("xiangji.mp3");  // xiangji: camera
     Sprite& backdrop = add(create<Sprite>("printscreen/printscreen_alpha_bg.png"));
     backdrop.setScale(QuibScreenManager::getScreenBigScale680_1024());

@@ -25,7 +25,7 @@ void TrophyOpenView::onRun() {
     part("guang").run(spin(kRaysTurnSeconds));
     // The switch empties the effect layer, and so takes the popup away.
     after(kPopupSeconds, [] { screens().changeScene(SCENE_TROPHY, true); });
-    sound().onPlayEffect("hecai.mp3");
+    sound().onPlayEffect(kCheerSound);
 }
 
 void TrophyOpenView::onJiangBei() {

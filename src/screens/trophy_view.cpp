@@ -49,8 +49,8 @@ void TrophyView::showOpenTrophy() {
     for (Node* trophy : getUINode()->childrenNamed("jiangbei")) {
         trophy->setVisible(recordOf(*trophy).open);
         if (trophy->tag() == TrophyManager::getInstance().getNewOpenTrophy()) {
-            effects().addParticle("xiaoxing.plist", *trophy);
-            sound().onPlayEffect("lingling.mp3");
+            effects().addParticle(kLittleStars, *trophy);
+            sound().onPlayEffect(kChimeSound);
         }
     }
     for (Node* placeholder : getUINode()->childrenNamed("jiangbeihui")) {

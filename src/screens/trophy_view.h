@@ -5,7 +5,7 @@
 namespace babbelwin {
 
 // The trophy room. A trophy ("jiangbei") that has been won can be dragged anywhere, and stays there;
-// the others are gray placeholders ("jiangbeihui"). Both are tagged with the trophy's id.
+// the others are grey placeholders ("jiangbeihui"). Both are tagged with the trophy's id.
 class TrophyView : public QuibBaseView {
 protected:
     void onRun() override;

@@ -39,11 +39,12 @@ bool XuanZeView::onTouchBegan(const Touch& touch) {
 }
 
 void XuanZeView::onTouchEnded(const Touch& /*touch*/) {
-    if (getClickNode() != nullptr && !buttons().isNextVisible()) buttons().onNextVisible(true);
+    if (acceptTouches_ && !buttons().isNextVisible()) buttons().onNextVisible(true);
     setClickNode(nullptr);
 }
 
 void XuanZeView::onAddOK() {
+    acceptTouches_ = false;
     part("mm").setVisible(false);
     if (gameData().getXuanZeType() == XUANZE_ONE_BABY) {
         makeWay(part("bb"), part("bb2"), kExitDistance);

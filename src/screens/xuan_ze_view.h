@@ -12,7 +12,7 @@ public:
 
     explicit XuanZeView(bool acceptTouches) : acceptTouches_(acceptTouches) {}
 
-    // After Next: the chosen option takes the middle, and the rest leaves.
+    // After Next: the choice is final. The chosen option takes the middle, and the rest leaves.
     void onAddOK();
 
 protected:

@@ -1,6 +1,4 @@
 // The way out of each popup.
-#include <algorithm>
-
 #include "autoplay/navigation.h"
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
@@ -37,28 +35,19 @@ void closeCatalogueView(Player& player, Node& view) {
     player.waitUntil([&open] { return !open; }, kLongestSlideOut);
 }
 
-// The exit dialog, promoted-apps pages and the policy lie above the layers. The one that is drawn on top is
-// not always the one that gets the touches, so any of them is tried.
-Node* pickAboveLayers(Player& player) {
-    std::vector<Node*> views = runningScene().children();
-    std::erase_if(views,
-                  [](Node* view) { return !is<CatalogueView>(view) && !is<YinSiZhengCeKuangView>(view); });
-    return views.empty() ? nullptr : views[player.random().below(static_cast<int>(views.size()))];
-}
-
-// The you-may-like popup gets touches only after all others, even those that it covers.
-Node* pickOnPopupLayer() {
+// The exit dialog, promoted-apps pages and the policy lie above the layers.
+Node* topPopup() {
     std::vector<Node*> popups = QuibUiLayer::getInstance().children();
-    std::stable_partition(popups.begin(), popups.end(), is<CaiNiXiHuanView>);
+    for (Node* node : runningScene().children()) {
+        if (is<CatalogueView>(node) || is<YinSiZhengCeKuangView>(node)) popups.push_back(node);
+    }
     return popups.empty() ? nullptr : popups.back();
 }
 
 }  // namespace
 
 bool closePopup(Player& player) {
-    Node* popup = pickAboveLayers(player);
-    if (popup == nullptr) popup = pickOnPopupLayer();
-
+    Node* popup = topPopup();
     if (is<CatalogueView>(popup)) {
         closeCatalogueView(player, *popup);
     } else if (popup != nullptr) {

@@ -100,5 +100,27 @@ TEST_F(Lists, AListThatHasSlidAwayTakesNoTouch) {
     EXPECT_EQ(icon(0).clicks, 0);
 }
 
+TEST_F(Lists, AFingerFromBeforeARefillDoesNotJamTheNewTable) {
+    list->setIsDroped(true);
+    game.press(middleOf(icon(1)), 1);
+    list->fill();
+    game.wait(0.6);
+    game.press(middleOf(icon(2)), 2);
+    game.move({300, 300}, 1);
+    EXPECT_FALSE(effects().hasDragCopy());
+    game.release(2);
+    game.release(1);
+    game.wait(0.4);
+    game.tap(middleOf(icon(3)));
+    EXPECT_EQ(icon(3).clicks, 1);
+}
+
+TEST_F(Lists, AListUnderTheAlbumTakesNoTouch) {
+    game.tap(middleOf(buttons().button("collect")));
+    ASSERT_FALSE(QuibUiLayer::getInstance().children().empty());
+    game.tap(middleOf(icon(0)));
+    EXPECT_EQ(icon(0).clicks, 0);
+}
+
 }  // namespace
 }  // namespace babbelwin

@@ -129,5 +129,14 @@ TEST_F(Scenes, MusicStartedWithTheSoundOffPlaysWhenItIsSwitchedOn) {
     EXPECT_EQ(game.sounds().musicState(), MusicState::Playing);
 }
 
+TEST(Wiring, EveryScreenHasAViewAndAnUnknownOneHasNone) {
+    Game game;
+    for (int scene = SCENE_NONE; scene <= SCENE_TROPHY; ++scene) {
+        game.enter(static_cast<CURRENTSCENE>(scene));
+        game.wait(0.2);
+        EXPECT_EQ(currentView() != nullptr, scene != SCENE_NONE) << scene;
+    }
+}
+
 }  // namespace
 }  // namespace babbelwin

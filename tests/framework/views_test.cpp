@@ -109,9 +109,9 @@ TEST_F(Views, EffectsAreLimitedToOneEachHalfSecondAndNoneInPopups) {
     EXPECT_EQ(game.sounds().count(kChimeSound), 0);
 }
 
-TEST_F(Views, PopupsAreAskedByPriorityWhereverTheyLie) {
+TEST_F(Views, WithinAScreenPriorityGoesBeforeTheDrawingOrder) {
     Node& first = QuibBgLayer::getInstance().add(create<Popup<SUIView>>());
-    Node& second = runningScene().add(create<Popup<QuibUIView>>());
+    Node& second = QuibMainLayer::getInstance().add(create<Popup<QuibUIView>>());
     game.tap(kToy);
     EXPECT_EQ(first.tag(), 1);
     EXPECT_EQ(second.tag(), kNoTag);

@@ -119,7 +119,7 @@ TEST(Catalogue, FetchesIconsFromWebAddressesOnly) {
         Stage stage;
         stage.requests().answer("?type=1", listReply({"picture"}, address));
         stage.step();
-        catalogue().addPngHttp(catalogue().tuichuList(), 0);
+        catalogue().addPngHttp2(0);
         EXPECT_EQ(stage.countRequests("picture"), requests) << address;
     }
 }

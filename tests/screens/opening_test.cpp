@@ -73,5 +73,20 @@ TEST_F(Opening, NextLeavesOnlyTheChoiceOnTheWidestWindow) {
     }
 }
 
+TEST_F(Opening, AfterNextTheChoiceIsFinal) {
+    for (const bool heldThroughNext : {false, true}) {
+        start(SCENE_CHOOSE);
+        tap(part("bb"));
+        if (heldThroughNext) game->press(middleOf(part("bb")), 1);
+        tap(buttons().button("next"));
+        game->wait(0.6);
+        if (heldThroughNext) game->release(1);
+        tap(part("bb"));
+        tap(part("bb2"));
+        EXPECT_FALSE(buttons().isNextVisible());
+        EXPECT_FALSE(isTwins());
+    }
+}
+
 }  // namespace
 }  // namespace babbelwin

@@ -121,5 +121,15 @@ TEST_F(Photo, ThePopupSwallowsTouchesAndGoesWithTheScene) {
     EXPECT_TRUE(effects().isVisible());
 }
 
+TEST_F(Photo, ASecondPhotoReplacesTheFirstPopup) {
+    open();
+    open();
+    game->step();
+    EXPECT_FALSE(effects().isVisible());
+    press("close");
+    EXPECT_FALSE(findInScene<PrintScreenView>());
+    EXPECT_TRUE(effects().isVisible());
+}
+
 }  // namespace
 }  // namespace babbelwin

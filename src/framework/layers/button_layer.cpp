@@ -23,18 +23,11 @@ constexpr float kTurn = 60;
 
 // Places are counted in steps from the gear. A button whose closed place is the gear's hides there.
 struct Fold {
-    std::string_view name;
+    Node& item;
     Vec2 closed;
     Vec2 open;
     float closingTurn;
     float openingTurn;
-};
-
-constexpr std::array kFolds{
-    Fold{"home", {0, 0}, {1, 0}, kTurn, kTurn},        Fold{"collect", {1, 0}, {2, 0}, kTurn, kTurn},
-    Fold{"music_on", {0, 0}, {0, -1}, -kTurn, -kTurn}, Fold{"music_off", {0, 0}, {0, -1}, -kTurn, -kTurn},
-    Fold{"save", {0, 0}, {0, -2}, -kTurn, -kTurn},     Fold{"common", {0, 0}, {0, -3}, -kTurn, -kTurn},
-    Fold{"map", {0, -1}, {0, -4}, 0, -kTurn},
 };
 
 // The more-games button hangs below the column, and one step higher while there is no map button.
@@ -74,13 +67,13 @@ void QuibButtonLayer::onRun() {
 
 void QuibButtonLayer::addMenu() {
     menu_ = add(create<Menu>());
-    addButton(*menu_, "home", [this] { onHome(); });
-    addButton(*menu_, "collect", [this] { onCollect(); });
-    addButton(*menu_, "music_on", [this] { onMusicOff(); });
-    addButton(*menu_, "music_off", [this] { onMusicOn(); });
-    addButton(*menu_, "save", [this] { onSave(); });
-    addButton(*menu_, "common", [this] { onCommon(); });
-    addButton(*menu_, "map", [this] { onMap(); });
+    homeItem_ = addButton(*menu_, "home", [this] { onHome(); });
+    collectItem_ = addButton(*menu_, "collect", [this] { onCollect(); });
+    musicOnItem_ = addButton(*menu_, "music_on", [this] { onMusicOff(); });
+    musicOffItem_ = addButton(*menu_, "music_off", [this] { onMusicOn(); });
+    saveItem_ = addButton(*menu_, "save", [this] { onSave(); });
+    commonItem_ = addButton(*menu_, "common", [this] { onCommon(); });
+    mapItem_ = addButton(*menu_, "map", [this] { onMap(); });
     setOnItem_ = addButton(*menu_, "set_on", [this] { onSetOn(); });
     setOffItem_ = addButton(*menu_, "set_off", [this] { onSetOff(); });
 }
@@ -106,7 +99,7 @@ void QuibButtonLayer::changeScene() {
     const CURRENTSCENE scene = screens().getCurrentScene();
     const bool beforeTheLevels = scene == SCENE_CHOOSE || scene == SCENE_MAP;
     setVisible(scene != SCENE_LOGO && scene != SCENE_HOME);
-    button("map").setVisible(!beforeTheLevels);
+    mapItem_->setVisible(!beforeTheLevels);
     if (beforeTheLevels) nextItem_->setVisible(false);
     closeMenu();
 }
@@ -114,7 +107,7 @@ void QuibButtonLayer::changeScene() {
 void QuibButtonLayer::onSetOn() {
     sound().onPlayEffect(kClickSound);
     swapGears(*setOnItem_, *setOffItem_);
-    for (const std::string_view name : {"home", "save", "common"}) button(name).setVisible(true);
+    for (const Weak<Node>& item : {homeItem_, saveItem_, commonItem_}) item->setVisible(true);
     showMusicButtons();
     foldButtons(true);
 }
@@ -130,18 +123,26 @@ void QuibButtonLayer::closeMenu() {
 }
 
 void QuibButtonLayer::foldButtons(bool open) {
-    for (const Fold& way : kFolds) {
+    const std::array folds{
+        Fold{*homeItem_, {0, 0}, {1, 0}, kTurn, kTurn},
+        Fold{*collectItem_, {1, 0}, {2, 0}, kTurn, kTurn},
+        Fold{*musicOnItem_, {0, 0}, {0, -1}, -kTurn, -kTurn},
+        Fold{*musicOffItem_, {0, 0}, {0, -1}, -kTurn, -kTurn},
+        Fold{*saveItem_, {0, 0}, {0, -2}, -kTurn, -kTurn},
+        Fold{*commonItem_, {0, 0}, {0, -3}, -kTurn, -kTurn},
+        Fold{*mapItem_, {0, -1}, {0, -4}, 0, -kTurn},
+    };
+    for (const Fold& way : folds) {
         const Vec2 place = open ? way.open : way.closed;
-        Node& item = button(way.name);
-        item.setScale(fitScale());  // folding cuts a bump short
-        fold(item, open, place * step(), open ? way.openingTurn : way.closingTurn, place == Vec2{});
+        way.item.setScale(fitScale());  // folding cuts a bump short
+        fold(way.item, open, place * step(), open ? way.openingTurn : way.closingTurn, place == Vec2{});
     }
     if (moreGamesBtn_) foldMoreGames(open);
 }
 
 void QuibButtonLayer::foldMoreGames(bool open) {
     float steps = open ? kMoreGamesOpenSteps : kMoreGamesClosedSteps;
-    if (!button("map").isVisible()) --steps;
+    if (!mapItem_->isVisible()) --steps;
     fold(*moreGamesBtn_, open, menu_->position() - Vec2{0, steps * step() + kMoreGamesGap}, -kTurn, false);
 }
 

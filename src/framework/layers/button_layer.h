@@ -36,7 +36,7 @@ private:
     void onRun();
     void addMenu();
     void addNext();
-    Node& addButton(Node& menu, std::string_view name, std::function<void()> action);
+    static Node& addButton(Node& menu, std::string_view name, std::function<void()> action);
 
     void onSetOn();
     void onSetOff();
@@ -57,6 +57,13 @@ private:
 
     Weak<Node> menu_;
     Weak<Node> nextItem_;
+    Weak<Node> homeItem_;
+    Weak<Node> collectItem_;
+    Weak<Node> musicOnItem_;  // shown while the sound is on
+    Weak<Node> musicOffItem_;
+    Weak<Node> saveItem_;
+    Weak<Node> commonItem_;
+    Weak<Node> mapItem_;
     Weak<Node> setOnItem_;   // the gear
     Weak<Node> setOffItem_;  // the gear that closes the menu
     Weak<Node> moreGamesBtn_;

@@ -77,26 +77,26 @@ void QuibButtonLayer::onMusicOn() {
 }
 
 void QuibButtonLayer::showMusicButtons() {
-    button("music_on").setVisible(sound().isSoundOn());
-    button("music_off").setVisible(!sound().isSoundOn());
+    musicOnItem_->setVisible(sound().isSoundOn());
+    musicOffItem_->setVisible(!sound().isSoundOn());
 }
 
 void QuibButtonLayer::onSave() {
     addWired(QuibUiLayer::getInstance(), Wiring::getInstance().photoPopup);
     sound().onPlayEffect(kClickSound);
-    bumpButton(button("save"));
+    bumpButton(*saveItem_);
 }
 
 void QuibButtonLayer::onCommon() {
     if (const auto& showCommon = Wiring::getInstance().showCommon) showCommon();
     sound().onPlayEffect(kClickSound);
-    bumpButton(button("common"));
+    bumpButton(*commonItem_);
 }
 
 void QuibButtonLayer::onNextVisible(bool visible) {
     nextItem_->setVisible(visible);
     if (!visible) return;
-    effects().addParticle("xiaoxing.plist", *nextItem_);  // little stars
+    effects().addParticle(kLittleStars, *nextItem_);
     sound().onPlayEffect(kChimeSound);
 }
 
@@ -123,7 +123,7 @@ void StepEndView::onRun() {
         effects().addParticle(file, windowSize().middle());
     }
     run(sequence({delay(kStepEndSeconds), removeSelf()}));
-    sound().onPlayEffect("guoguan.mp3");  // stage cleared
+    sound().onPlayEffect("guoguan.mp3");  // guoguan: stage cleared
 }
 
 }  // namespace babbelwin

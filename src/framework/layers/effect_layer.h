@@ -36,6 +36,8 @@ inline constexpr std::string_view kInstructHeadName = "instruct_head";
 inline constexpr std::string_view kClickHeadName = "click_head";
 inline constexpr std::string_view kMoveHeadName = "move_head";
 
+inline constexpr std::string_view kLittleStars = "xiaoxing.plist";  // xiaoxing: little stars
+
 // What floats above the game, in window coordinates: hints (one of each kind at a time), particles, stars,
 // and the dragged copy. A scene change empties it.
 class QuibEffectLayer : public Layer, public Singleton<QuibEffectLayer> {

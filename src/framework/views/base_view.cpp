@@ -78,6 +78,7 @@ void QuibBaseView::onExit() {
 }
 
 bool QuibBaseView::beginFinger(const Touch& touch) {
+    if (touchPriority() && isUnderPopup()) return false;
     if (held_) return true;
     if (!onTouchBegan(touch)) return false;
     held_ = isHolding();

@@ -20,10 +20,13 @@ inline constexpr int OPACITY_DONE = 255;
 inline constexpr int TAG_MARKED = -1;
 
 // The fixed touch priorities: the lowest is asked first, and all of them before any ordinary view.
+// A view that lies under an open popup leaves new touches alone, whatever its priority.
 inline constexpr int kTopPopupPriority = -4;
 inline constexpr int kPopupPriority = -3;
 inline constexpr int kDragGuardPriority = -2;
 inline constexpr int kListPriority = -1;
+
+inline constexpr std::string_view kVeilPicture = "common/hui.png";  // hui: grey
 
 enum ADD_UI_TYPE : int {
     ADD_UI_NONE = 0,
@@ -93,6 +96,7 @@ protected:
 
 private:
     void updateEffect() { ++effectTicks_; }
+    bool isUnderPopup() const;
     bool beginFinger(const Touch& touch);
     bool serves(const Touch& touch) const;
     bool releaseFinger(const Touch& touch);
@@ -106,7 +110,7 @@ private:
     bool held_ = false;
 };
 
-// Popups are asked before all ordinary views, wherever they are drawn.
+// Popups that are asked before all ordinary views.
 class QuibUIView : public QuibBaseView {
 protected:
     std::optional<int> touchPriority() const override { return kPopupPriority; }

@@ -1,15 +1,15 @@
-// How popups open and close.
+// How popups open and close, and which of them is on top.
 #include <utility>
 
 #include "engine/scene/sprite.h"
+#include "framework/layers/layers.h"
 #include "framework/views/base_view.h"
 
 namespace babbelwin {
 namespace {
 
 constexpr std::string_view kVeilName = "grayLayer";
-constexpr std::string_view kVeilPicture = "common/hui.png";  // hui: grey
-constexpr float kFrameSeconds = 0.5F;                        // for a whole popup, or for its first child
+constexpr float kFrameSeconds = 0.5F;  // for a whole popup, or for its first child
 constexpr float kChildSeconds = 0.3F;
 constexpr float kChildStagger = 0.15F;
 
@@ -49,7 +49,25 @@ float shrinkOneByOne(const std::vector<Node*>& children) {
     return frameWait + kFrameSeconds;
 }
 
+// The open popup that is drawn last, or null. Popups lie on their layer, or on the scene above all layers.
+const Node* topPopup() {
+    const Node& layer = QuibUiLayer::getInstance();
+    const Node* top = nullptr;
+    for (const auto& nodes : {layer.children(), runningScene().children()}) {
+        for (const Node* node : nodes) {
+            const auto* view = dynamic_cast<const QuibBaseView*>(node);
+            if (view != nullptr && view != &layer && !view->getIsClose()) top = view;
+        }
+    }
+    return top;
+}
+
 }  // namespace
+
+bool QuibBaseView::isUnderPopup() const {
+    const Node* top = topPopup();
+    return top != nullptr && top != this;
+}
 
 void QuibBaseView::addGrayLayer() {
     Sprite& veil = add(create<Sprite>(kVeilPicture));

@@ -91,6 +91,7 @@ void QuibListView::markChosen(const QuibListIconView* chosen) {
 
 bool QuibListView::onTouchBegan(const Touch& touch) {
     if (dragging_ || !tableView_ || !tableView_->onTouchBegan(touch)) return false;
+    finger_ = touch.id;
     const std::optional<int> cell = tableView_->touchedCell();
     selectedIcon_ = cell ? icons_[*cell] : nullptr;
     return true;
@@ -104,6 +105,7 @@ bool QuibListView::isPulledOut(const Touch& touch) const {
 }
 
 void QuibListView::onTouchMoved(const Touch& touch) {
+    if (touch.id != finger_) return;
     if (dragging_) {
         onDropListMoved(touch);
     } else if (isPulledOut(touch)) {
@@ -117,6 +119,7 @@ void QuibListView::onTouchMoved(const Touch& touch) {
 }
 
 void QuibListView::onTouchEnded(const Touch& touch) {
+    if (touch.id != finger_) return;
     if (std::exchange(dragging_, false)) {
         onDropListEnded(touch);
     } else {
@@ -125,6 +128,7 @@ void QuibListView::onTouchEnded(const Touch& touch) {
 }
 
 void QuibListView::onTouchCancelled(const Touch& touch) {
+    if (touch.id != finger_) return;
     if (dragging_) {
         onTouchEnded(touch);
     } else {

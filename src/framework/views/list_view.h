@@ -59,6 +59,7 @@ private:
     std::vector<Ref<QuibListIconView>> icons_;
     Weak<QuibListIconView> selectedIcon_;  // under the current touch
     Vec2 homePosition_;
+    int finger_ = 0;  // the one that the table follows; after a refill an older one may still be down
     LIST_DIRECTION direction_ = LIST_HORIZONTAL;
     bool dragging_ = false;
     bool isDroped_ = false;

@@ -43,8 +43,8 @@ Node& AddMoreView::labelOf(const Node& cell) const {
 }
 
 bool AddMoreView::getHttp() {
+    if (!catalogue().xinLoaded() || !catalogue().huobaoLoaded()) return false;
     const PromotedList& newApps = catalogue().xinList();
-    if (!newApps.loaded || !catalogue().huobaoList().loaded) return false;
     fillSuiJiList(catalogue().huobaoList());
     if (newApps.apps.empty()) {
         addPopularIcon(1);  // every new app is installed, so the first cell stays hidden
@@ -54,19 +54,20 @@ bool AddMoreView::getHttp() {
     return true;
 }
 
-void AddMoreView::addPopularIcon(int cellIndex) {
-    if (const int index = getSuiJiShu(); index >= 0) addIcon(cellIndex, catalogue().huobaoList(), index);
+void AddMoreView::addPopularIcon(int iconIndex) {
+    if (const int suiJiShu = getSuiJiShu(); suiJiShu >= 0)
+        addIcon(iconIndex, catalogue().huobaoList(), suiJiShu);
 }
 
-void AddMoreView::addIcon(int cellIndex, const PromotedList& list, int index) {
-    const Weak<Node> cell = part(kCells).children().at(cellIndex);
+void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu) {
+    const Weak<Node> cell = part(kCells).children().at(iconIndex);
     cell->setVisible(true);
-    awaitIcon(list, index, kPatientRetry, [this, cell, &list, index, cellIndex] {
-        addPicture(*cell, list.apps[index], kSparePixels);
+    awaitIcon(list, suiJiShu, kPatientRetry, [this, cell, &list, suiJiShu, iconIndex] {
+        addPicture(*cell, list.apps[suiJiShu], kSparePixels);
         cell->part(kSpinnerName).remove();
-        nameCell(*cell, labelOf(*cell), list.apps[index], kShortName);
-        if (cellIndex + 1 < kCellCount) {
-            addPopularIcon(cellIndex + 1);
+        nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
+        if (iconIndex + 1 < kCellCount) {
+            addPopularIcon(iconIndex + 1);
         } else {
             wiggle();
         }

@@ -20,8 +20,8 @@ private:
     // Whether a window point is less than half of `size` away from a shown node, in its parent's space.
     static bool getIsClickNodeCircle(const Node& node, Vec2 point, float size);
 
-    void addPopularIcon(int cellIndex);
-    void addIcon(int cellIndex, const PromotedList& list, int index);
+    void addPopularIcon(int iconIndex);
+    void addIcon(int iconIndex, const PromotedList& list, int suiJiShu);
     void wiggle() const;
     Node& labelOf(const Node& cell) const;
     Node* cellAt(Vec2 point) const;

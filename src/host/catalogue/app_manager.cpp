@@ -46,7 +46,7 @@ void AppManager::onResponseCallback(PromotedList& list, const HttpResponse& resp
     }
     takeApps(list, readAppList(response.body));
     if (&list == &huobaoList_) drawBadges();
-    if (std::ranges::all_of(lists(), &PromotedList::loaded)) {
+    if (tuichuLoaded() && xinLoaded() && huobaoLoaded()) {
         gameData().setISAPPQUEST(true);
         startIconTicker();
     }

@@ -35,8 +35,15 @@ public:
     void addTuiChuAppHttp() { requestList(tuichuList_); }
     void addXinAppHttp() { requestList(xinList_); }
     void addHuoBaoAppHttp() { requestList(huobaoList_); }
+    bool tuichuLoaded() const { return tuichuList_.loaded; }
+    bool xinLoaded() const { return xinList_.loaded; }
+    bool huobaoLoaded() const { return huobaoList_.loaded; }
+
     // Asks for an entry's icon, unless it is there or on its way.
-    void addPngHttp(const PromotedList& list, int index);
+    void requestIcon(const PromotedList& list, int index);
+    void addPngHttp(int index) { requestIcon(xinList_, index); }
+    void addPngHttp2(int index) { requestIcon(tuichuList_, index); }
+    void addPngHttp3(int index) { requestIcon(huobaoList_, index); }
 
     // Whether the host is to download recommended apps itself.
     bool self_type() const { return selfType_; }

@@ -1,6 +1,7 @@
 // How the catalogue fetches its icons.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "engine/render/pixels.h"
@@ -22,6 +23,13 @@ std::string iconTag(const PromotedList& list, const APP_TYPE& app) {
     return list.keyword + "_" + app.app_name;
 }
 
+std::optional<int> lastWithoutIcon(const PromotedList& list) {
+    for (int index = list.size() - 1; index >= 0; --index) {
+        if (!list.apps[index].image) return index;
+    }
+    return std::nullopt;
+}
+
 bool isWebAddress(std::string_view address) {
     std::string scheme(address.substr(0, address.find("://")));
     for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -40,7 +48,7 @@ Ref<Texture> decodeIcon(std::string_view bytes) {
 
 }  // namespace
 
-void AppManager::addPngHttp(const PromotedList& list, int index) {
+void AppManager::requestIcon(const PromotedList& list, int index) {
     if (index < 0 || index >= list.size()) return;
     const APP_TYPE& app = list.apps[index];
     if (app.image || !pngTags_.insert(iconTag(list, app)).second) return;
@@ -82,12 +90,12 @@ void AppManager::startIconTicker() {
 
 // The screens fill from the front, so the ticker works towards them, one icon at a time.
 void AppManager::askForLastMissingIcon() {
-    for (const PromotedList* list : lists()) {
-        for (int index = list->size() - 1; index >= 0; --index) {
-            if (list->apps[index].image) continue;
-            addPngHttp(*list, index);
-            return;
-        }
+    if (const auto exitApp = lastWithoutIcon(tuichuList_)) {
+        addPngHttp2(*exitApp);
+    } else if (const auto newApp = lastWithoutIcon(xinList_)) {
+        addPngHttp(*newApp);
+    } else if (const auto popularApp = lastWithoutIcon(huobaoList_)) {
+        addPngHttp3(*popularApp);
     }
 }
 

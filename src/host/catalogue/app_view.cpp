@@ -97,9 +97,9 @@ void AppView::onExit() {
 }
 
 bool AppView::getHttp() {
-    if (!catalogue().huobaoList().loaded) return false;
+    if (!catalogue().huobaoLoaded()) return false;
     if (std::exchange(needLayout_, false)) makeRoomForRows();
-    if (!catalogue().xinList().loaded) return false;
+    if (!catalogue().xinLoaded()) return false;
     addXin(0);
     return true;
 }
@@ -117,15 +117,15 @@ void AppView::makeRoomForRows() {
     scrollView_->setOffset(scrollView_->minOffset());
 }
 
-void AppView::addXin(int index) {
+void AppView::addXin(int xinIndex) {
     const PromotedList& list = catalogue().xinList();
     const std::vector<Node*> cells = part(kStrip).children();
-    if (index >= std::ssize(cells) || index >= list.size()) {
+    if (xinIndex >= std::ssize(cells) || xinIndex >= list.size()) {
         after(catalogue().getisFirst() ? 0 : kLaterPageRowsWait, [this] { addGengDuoCeng(0); });
         return;
     }
-    const bool badged = holds(kNewBadgeTable.at(catalogue().badgeRow()), index);
-    addIcon({cells[index], list, index, badged, [this, index] { addXin(index + 1); }});
+    const bool badged = holds(kNewBadgeTable.at(catalogue().badgeRow()), xinIndex);
+    addIcon({cells[xinIndex], list, xinIndex, badged, [this, xinIndex] { addXin(xinIndex + 1); }});
 }
 
 void AppView::addGengDuoCeng(int row) {
@@ -139,16 +139,17 @@ void AppView::addGengDuoCeng(int row) {
     addGengDuoIcon(row, 0);
 }
 
-void AppView::addGengDuoIcon(int row, int column) {
+void AppView::addGengDuoIcon(int gengDuoCeng, int gengDuoIndex) {
     const PromotedList& list = catalogue().huobaoList();
-    const std::vector<Node*> cells = part(kRows).findByTag(row)->part(kRowCells).children();
-    const int index = row * kCellsInRow + column;
-    if (column >= std::ssize(cells) || index >= list.size()) {
-        after(kRowGap, [this, row] { addGengDuoCeng(row + 1); });
+    const std::vector<Node*> cells = part(kRows).findByTag(gengDuoCeng)->part(kRowCells).children();
+    const int index = gengDuoCeng * kCellsInRow + gengDuoIndex;
+    if (gengDuoIndex >= std::ssize(cells) || index >= list.size()) {
+        after(kRowGap, [this, gengDuoCeng] { addGengDuoCeng(gengDuoCeng + 1); });
         return;
     }
     const bool badged = holds(catalogue().Bottom_New(), index);
-    addIcon({cells[column], list, index, badged, [this, row, column] { addGengDuoIcon(row, column + 1); }});
+    addIcon({cells[gengDuoIndex], list, index, badged,
+             [this, gengDuoCeng, gengDuoIndex] { addGengDuoIcon(gengDuoCeng, gengDuoIndex + 1); }});
 }
 
 void AppView::addIcon(const Slot& slot) {

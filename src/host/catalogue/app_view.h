@@ -34,9 +34,9 @@ private:
 
     void addPage();
     void makeRoomForRows();
-    void addXin(int index);
+    void addXin(int xinIndex);
     void addGengDuoCeng(int row);
-    void addGengDuoIcon(int row, int column);
+    void addGengDuoIcon(int gengDuoCeng, int gengDuoIndex);
     void addIcon(const Slot& slot);
     void showIcon(const Slot& slot, bool fresh);
 

@@ -33,7 +33,7 @@ void CaiNiXiHuanView::onRun() {
     setName("cai_view");
     if (Node* screen = QuibMainLayer::getInstance().getUINode()) game_pause(*screen);
     addGrayLayer();
-    addUI(loadWideLayout("apps/app_zhanshi_heng.csb", ALIGN_CENTER));
+    addUI(loadWideLayout("apps/app_zhanshi_heng.csb", ALIGN_CENTER));  // zhanshi: display
     spinner_ = addRovingSpinner(*part(kCells).children().at(0));
     hideAll(part(kCells));
     pollCatalogue(kPollTag);
@@ -41,26 +41,26 @@ void CaiNiXiHuanView::onRun() {
 }
 
 bool CaiNiXiHuanView::getHttp() {
-    if (!catalogue().huobaoList().loaded) return false;
+    if (!catalogue().huobaoLoaded()) return false;
     fillSuiJiList(catalogue().huobaoList());
     addIcon(0);
     return true;
 }
 
-void CaiNiXiHuanView::addIcon(int cellIndex) {
+void CaiNiXiHuanView::addIcon(int iconIndex) {
     const std::vector<Node*> cells = part(kCells).children();
-    if (cellIndex >= std::ssize(cells)) return;
-    const int index = getSuiJiShu();
-    if (index < 0) return;
+    if (iconIndex >= std::ssize(cells)) return;
+    const int suiJiShu = getSuiJiShu();
+    if (suiJiShu < 0) return;
     const PromotedList& list = catalogue().huobaoList();
-    const Weak<Node> cell = cells[cellIndex];
+    const Weak<Node> cell = cells[iconIndex];
     cell->setVisible(true);
-    nameCell(*cell, cell->part(kLabel), list.apps[index], kShortName);
+    nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu], kShortName);
     moveOnto(*spinner_, cell->part(kFrame));
-    awaitIcon(list, index, kEagerRetry, [this, cell, &list, index, cellIndex] {
+    awaitIcon(list, suiJiShu, kEagerRetry, [this, cell, &list, suiJiShu, iconIndex] {
         spinner_->setVisible(false);
-        addPicture(cell->part(kFrame), list.apps[index]);
-        addIcon(cellIndex + 1);
+        addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+        addIcon(iconIndex + 1);
     });
 }
 

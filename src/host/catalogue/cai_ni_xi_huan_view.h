@@ -13,7 +13,7 @@ protected:
     bool getHttp() override;
 
 private:
-    void addIcon(int cellIndex);
+    void addIcon(int iconIndex);
 
     Weak<Node> spinner_;
 };

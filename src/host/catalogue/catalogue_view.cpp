@@ -34,7 +34,7 @@ void CatalogueView::awaitIcon(const PromotedList& list, int index, float retrySe
         show();
         return;
     }
-    catalogue().addPngHttp(list, index);
+    catalogue().requestIcon(list, index);
     after(retrySeconds, [this, &list, index, retrySeconds, show = std::move(show)] {
         awaitIcon(list, index, retrySeconds, show);
     });
@@ -100,7 +100,7 @@ void CatalogueView::slideIn() {
 }
 
 void CatalogueView::slideOut(float x, float wait, std::function<void()> callback) {
-    canTouch_ = false;
+    setIsClose(true);
     run(sequence(
         {delay(wait), moveTo(kSlideSeconds, {x, 0}, Ease::BackIn), call(std::move(callback)), removeSelf()}));
 }

@@ -15,7 +15,7 @@ namespace babbelwin {
 class CatalogueView : public QuibBaseView {
 protected:
     static constexpr std::string_view kSpinnerName = "app_loading";
-    static constexpr std::string_view kFrame = "kuang";  // the part of a cell that holds the icon
+    static constexpr std::string_view kFrame = "kuang";  // frame: the part of a cell that holds the icon
     static constexpr std::string_view kLabel = "name";
     // How much of a name a label gets, in bytes. The longer is more than any label has room for.
     static constexpr std::size_t kShortName = 18;
@@ -33,7 +33,7 @@ protected:
     // Calls `show` at once if the entry has its icon; otherwise asks for that until it is there.
     void awaitIcon(const PromotedList& list, int index, float retrySeconds, std::function<void()> show);
 
-    // A random (suiji) pick without repeats: indices of the list, and -1 when all have been drawn.
+    // A random number (suiji shu) without repeats: indices of the list, and -1 when all have been drawn.
     void fillSuiJiList(const PromotedList& list);
     int getSuiJiShu();
 
@@ -52,11 +52,10 @@ protected:
     void slideIn();
     // Takes no more touches; after `wait` it slides to `x`, runs `callback` and goes.
     void slideOut(float x, float wait = 0, std::function<void()> callback = {});
-    bool canTouch() const { return canTouch_; }
+    bool canTouch() const { return !getIsClose(); }
 
 private:
     std::vector<int> suiJiList_;
-    bool canTouch_ = true;
 };
 
 }  // namespace babbelwin

@@ -47,6 +47,7 @@ void addSparkle(Node& button) {
     for (const Vec2 corner : {Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{0, 0}}) {
         sides.push_back(moveTo(kSparkleSecondsPerSide, button.size().at(corner)));
     }
+    // anniu gen: follows the button
     button.add(create<ParticleSystem>("moregames/anniu_gen.plist")).run(forever(sequence(sides)));
 }
 

@@ -12,8 +12,8 @@ constexpr int kPollTag = 1201;
 constexpr int kPriority = -10;
 constexpr int kMostApps = 3;
 
-constexpr std::string_view kCells = "gengduo";
-constexpr std::string_view kPlayButton = "wan";  // of a cell
+constexpr std::string_view kCells = "gengduo";   // more
+constexpr std::string_view kPlayButton = "wan";  // play: a part of a cell
 constexpr std::string_view kSpinners = "loading_node";
 constexpr std::string_view kClose = "close";
 constexpr std::string_view kQuit = "tuichu";
@@ -58,25 +58,26 @@ void TuiChuView::onExit() {
 }
 
 bool TuiChuView::getHttp() {
-    if (!catalogue().tuichuList().loaded) return false;
+    if (!catalogue().tuichuLoaded()) return false;
     fillSuiJiList(catalogue().tuichuList());
     addIcon(0);
     return true;
 }
 
-void TuiChuView::addIcon(int cellIndex) {
+void TuiChuView::addIcon(int iconIndex) {
     const std::vector<Node*> cells = part(kCells).children();
-    if (cellIndex >= std::ssize(cells) || cellIndex >= kMostApps) return;
-    const int index = getSuiJiShu();
-    if (index < 0) return;
+    if (iconIndex >= std::ssize(cells) || iconIndex >= kMostApps) return;
+    const int suiJiShu = getSuiJiShu();
+    if (suiJiShu < 0) return;
     const PromotedList& list = catalogue().tuichuList();
-    awaitIcon(list, index, kPatientRetry, [this, cell = Weak(cells[cellIndex]), &list, index, cellIndex] {
-        cell->setVisible(true);
-        nameCell(*cell, cell->part(kLabel), list.apps[index]);
-        addPicture(*cell, list.apps[index]);
-        part(kSpinners).findByTag(cell->tag())->remove();
-        addIcon(cellIndex + 1);
-    });
+    awaitIcon(list, suiJiShu, kPatientRetry,
+              [this, cell = Weak(cells[iconIndex]), &list, suiJiShu, iconIndex] {
+                  cell->setVisible(true);
+                  nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
+                  addPicture(*cell, list.apps[suiJiShu]);
+                  part(kSpinners).findByTag(cell->tag())->remove();
+                  addIcon(iconIndex + 1);
+              });
 }
 
 Node* TuiChuView::cellAt(Vec2 point) const {

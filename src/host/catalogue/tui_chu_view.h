@@ -17,7 +17,7 @@ protected:
 
 private:
     void addSpinners();
-    void addIcon(int cellIndex);
+    void addIcon(int iconIndex);
     Node* cellAt(Vec2 point) const;
 };
 

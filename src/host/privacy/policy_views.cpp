@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kButtons = "yinsizhengce";
 constexpr int kShownButtonTag = 2;
-constexpr std::string_view kButtonSound = "doudou.mp3";
+constexpr std::string_view kButtonSound = "doudou.mp3";  // doudou: a bean's pop
 
 constexpr std::string_view kSpinnerName = "video_loading";
 constexpr float kAskAgainSeconds = 0.5F;

@@ -9,8 +9,8 @@ namespace babbelwin {
 namespace {
 
 constexpr const char* kConsentKey = "yinsi_agree";
-constexpr std::string_view kOpeningSound = "yinsizhengce_res/tanchukuang.mp3";
-constexpr std::string_view kClosingSound = "yinsizhengce_res/tanjinkuang.mp3";
+constexpr std::string_view kOpeningSound = "yinsizhengce_res/tanchukuang.mp3";  // the box pops out
+constexpr std::string_view kClosingSound = "yinsizhengce_res/tanjinkuang.mp3";  // it pops back in
 constexpr float kPopInSeconds = 0.5F;
 constexpr float kUntilLogo = 0.2F;
 
