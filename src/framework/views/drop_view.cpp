@@ -6,9 +6,6 @@
 namespace babbelwin {
 namespace {
 
-constexpr std::string_view kShadowName = "yingzi";  // shadow
-constexpr float kFlyBackSeconds = 0.3F;
-
 constexpr std::string_view kStreakPicture = "common/streak.png";
 constexpr float kStreakFadeSeconds = 1;
 constexpr float kStreakMinSegment = 1;

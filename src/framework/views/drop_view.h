@@ -14,6 +14,9 @@ enum DROP_NODE_VISIBLE : int { DROP_NODE_SHOW = 0, DROP_NODE_HIDE = 1 };
 // it is accepted, is each view's own business.
 class QuibDropView : public QuibBaseView {
 public:
+    static constexpr std::string_view kShadowName = "yingzi";  // shadow
+    static constexpr float kFlyBackSeconds = 0.3F;
+
     // The part being dragged or flying back. A view whose copy is gone has none.
     Node* getDropNode() const;
     void setDropNode(Node* node);
