@@ -4,6 +4,7 @@
 
 #include "autoplay/navigation.h"
 #include "autoplay/routes/level1_cooking.h"
+#include "engine/input/input.h"
 #include "levels/level1/cooking/cooking_view.h"
 #include "levels/level1/cooking/ji_dan_gao_parts.h"
 
@@ -15,6 +16,8 @@ constexpr double kFlyBackSeconds = 0.35;
 // One cooking game, over a room that takes no touches.
 class Cooking : public testing::Test {
 protected:
+    explicit Cooking(const BenchOptions& options = {}) : game(options) {}
+
     void open(FOOD_TYPE food) {
         game.enter(SCENE_LEVEL1);
         currentView()->stopListening();
@@ -80,6 +83,27 @@ TEST_F(Cooking, EveryGameEndsWithNoLoopAndNoTapHintLeft) {
         cookUntil([this] { return !popup; });
         EXPECT_TRUE(game.sounds().loops().empty()) << food;
         EXPECT_FALSE(hasHint(kClickHeadName)) << food;
+    }
+}
+
+// Wide enough to take in the places where the tools wait.
+class CookingInAVeryWideWindow : public Cooking {
+protected:
+    CookingInAVeryWideWindow() : Cooking({.size = {3840, 1080}}) {}
+};
+
+TEST_F(CookingInAVeryWideWindow, NoToolCanBeTakenBeforeItsTurn) {
+    const std::vector<std::pair<FOOD_TYPE, std::vector<std::string_view>>> laterTools{
+        {FOOD_MIANBAO, {"dao"}},
+        {FOOD_MAIPIAN, {"niunaihe", "jiaobanji"}},
+        {FOOD_TUDOUNI, {"dao", "saozi_"}}};
+    for (const auto& [food, tools] : laterTools) {
+        open(food);
+        for (const std::string_view tool : tools) {
+            EXPECT_FALSE(canPickUp(tool)) << food << ' ' << tool;
+            player.wait(kFlyBackSeconds);
+        }
+        cookUntil([this] { return !popup; });
     }
 }
 
@@ -244,6 +268,16 @@ TEST_F(Cooking, TheLeavingMixerRefusesATapAndARefusedPourShowsTheBatterAgain) {
     for (const std::string_view path : {cake::kBowl, cake::kBatter, cake::kBowlFront}) {
         EXPECT_TRUE(part(path).isShown()) << path;
     }
+}
+
+TEST_F(Cooking, ADoorTappedTogetherWithTheKnobLeavesNoHintOnTheKnob) {
+    open(FOOD_DANGAO);
+    cookUntil([this] { return isDone(cake::kShelf) && isDone(cake::kDoor); });
+    game.engine().input().touchBegan(0, middleOf(part(cake::kKnob)));
+    game.engine().input().touchBegan(1, middleOf(part(cake::kDoor)));
+    player.step();
+    ASSERT_EQ(part(cake::kKnob).tag(), TAG_MARKED);
+    EXPECT_FALSE(hasHint(kClickHeadName));
 }
 
 TEST_F(Cooking, TheOvenTakesTheMouldOnlyWhenOpenAndStaysShutWhileItBakesAndLeaves) {

@@ -22,10 +22,9 @@ Node& CookingView::workspace() const {
 
 void CookingView::onRun() {
     const std::string file = std::string(name_) + ".csb";
-    Node& veil =
-        addUI(QuibReaderManager::getNodeFromStudio(file, ALIGN_BOTTOM_CENTER, SCALE_SMALL)).part("hui_");
-    veil.setScale(kVeilScale);
-    veil.setOpacity(OPACITY_DONE);
+    addUI(QuibReaderManager::getNodeFromStudio(file, ALIGN_BOTTOM_CENTER, SCALE_SMALL));
+    veil().setScale(kVeilScale);
+    veil().setOpacity(OPACITY_DONE);
     part("close").setOpacity(OPACITY_ARMED);
     onInit();
 }
@@ -54,6 +53,10 @@ bool CookingView::isOn(std::string_view path, const Touch& touch) const {
     return getIsClickNode(part(path), touch.location);
 }
 
+void CookingView::hideParts(std::initializer_list<std::string_view> paths) const {
+    for (const std::string_view path : paths) part(path).setVisible(false);
+}
+
 void CookingView::arm(std::initializer_list<std::string_view> paths) const {
     for (const std::string_view path : paths) part(path).setOpacity(OPACITY_ARMED);
 }
@@ -67,7 +70,20 @@ void CookingView::armChildren(const Node& group, std::initializer_list<std::stri
 Vec2 CookingView::park(std::string_view path, float x) const {
     const Vec2 home = part(path).position();
     part(path).setX(x);
+    part(path).setVisible(false);
     return home;
+}
+
+Action CookingView::comeIn(Vec2 place, Ease ease) {
+    return sequence({show(), moveTo(kToolSeconds, place, ease)});
+}
+
+Action CookingView::goOut(Vec2 place, Ease ease) {
+    return sequence({moveTo(kToolSeconds, place, ease), hide()});
+}
+
+Action CookingView::slideOut(const Node& node, float x, Ease ease) {
+    return goOut({x, node.y()}, ease);
 }
 
 bool CookingView::pickUp(std::string_view path, const Touch& touch, std::string_view picture) {
@@ -93,16 +109,12 @@ void CookingView::bringInTool(Node& tool, Vec2 place, Node& target) {
         // A quick child may have put the tool in its place while it was still coming in.
         if (target->opacity() == OPACITY_ARMED) effects().addMoveHead(tool, *target);
     };
-    tool.run(sequence({moveTo(kToolSeconds, place), call(hint)}));
+    tool.run(sequence({comeIn(place), call(hint)}));
     tool.run(rockTool());
 }
 
 Action CookingView::rockTool() {
     return rock(kRockDegrees, kRockSeconds);
-}
-
-Action CookingView::slideOut(const Node& node, float x, Ease ease) {
-    return moveTo(kToolSeconds, {x, node.y()}, ease);
 }
 
 Node& CookingView::addRunningMachine(std::string_view file) {

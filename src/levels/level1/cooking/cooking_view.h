@@ -10,12 +10,13 @@ namespace babbelwin {
 
 // The frame of a cooking game: a popup over the feeding room that ends only when its food is ready.
 //
-// Its layout holds the veil "hui_" and the workspace, with "close" and "kuang" (frame) in it. The paths given
+// Its layout holds the veil and the workspace, with "close" and "kuang" (frame) in it. The paths given
 // to `part` begin at the workspace; what lies beside that is under `getUINode()`.
 class CookingView : public QuibDropView {
 public:
     FOOD_TYPE food() const { return food_; }
     Node& workspace() const;
+    Node& veil() const { return getUINode()->part("hui_"); }  // hui: grey
 
 protected:
     // `name` is the workspace's, and with ".csb" the layout's.
@@ -35,13 +36,20 @@ protected:
     bool isPart(const Node& node, std::string_view path) const { return &node == &part(path); }
     bool isArmed(std::string_view path) const { return part(path).opacity() == OPACITY_ARMED; }
     bool isDone(std::string_view path) const { return part(path).opacity() == OPACITY_DONE; }
+    bool isMarked(std::string_view path) const { return part(path).tag() == TAG_MARKED; }
+    void hideParts(std::initializer_list<std::string_view> paths) const;
     void arm(std::initializer_list<std::string_view> paths) const;
     static void armChildren(const Node& group, std::initializer_list<std::string_view> exceptNames = {});
 
     // --- Tools
 
-    // Puts a tool aside at `x`, and returns the place that it had.
+    // Puts a tool aside at `x`, and returns the place that it had. What waits beside the layout, or has left
+    // it, is hidden too: a wide enough window would otherwise have it within reach before its turn.
     Vec2 park(std::string_view path, float x) const;
+    static Action comeIn(Vec2 place, Ease ease = Ease::Linear);
+    static Action goOut(Vec2 place, Ease ease = Ease::Linear);
+    // Out sideways to `x`, at the height that the node has now.
+    static Action slideOut(const Node& node, float x, Ease ease = Ease::Linear);
     // Starts dragging a tool if the touch is on it. Without a picture the copy has the tool's own.
     bool pickUp(std::string_view path, const Touch& touch, std::string_view picture = {});
     // Whether the point is on a target that still waits to be filled.
@@ -51,8 +59,6 @@ protected:
     // The usual entrance: with a sound and rocking the tool moves to `place`, then a hint leads to `target`.
     void bringInTool(Node& tool, Vec2 place, Node& target);
     static Action rockTool();
-    // Slides a node sideways to `x`, at the height that it has now.
-    static Action slideOut(const Node& node, float x, Ease ease = Ease::Linear);
     // A looping layout of a machine at work, above the popup's own.
     Node& addRunningMachine(std::string_view file);
 

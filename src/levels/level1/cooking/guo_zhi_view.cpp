@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/game.h"
+#include "levels/level1/draw.h"
 
 namespace babbelwin {
 namespace {
@@ -51,12 +52,7 @@ void GuoZhiView::onInitGuoZhi() {
 }
 
 std::vector<int> GuoZhiView::addRandShuiGuo() {
-    std::vector<int> fruits;
-    while (fruits.size() < kRecipeFruits) {
-        const int fruit = dice().between(1, kFruitKinds);
-        if (std::ranges::count(fruits, fruit) == 0) fruits.push_back(fruit);
-    }
-    return fruits;
+    return drawDifferent<int>(kRecipeFruits, kFruitKinds);
 }
 
 void GuoZhiView::addShuiGuo() {
@@ -80,11 +76,11 @@ bool GuoZhiView::onTouchBegan(const Touch& touch) {
         setLidOpen(true);
         return false;
     }
-    if (isOn(kOpenLid, touch) && part(kOpenLid).tag() == TAG_MARKED) {
+    if (isOn(kOpenLid, touch) && isMarked(kOpenLid)) {
         closeLid();
         return false;
     }
-    if (isOn(kSwitch, touch) && part(kSwitch).tag() == TAG_MARKED) {
+    if (isOn(kSwitch, touch) && isMarked(kSwitch)) {
         onPlayEffect(kSwitchSound);
         if (!zhaZhiJiNode_) startJuicer();
     }

@@ -86,7 +86,8 @@ void JiDanGaoView::takeCakeOut(const Touch& touch) {
 void JiDanGaoView::onEnd() {
     setDoorOpen(false);
     onPlayEffect(kToolSound);
-    part(kOven).run(sequence({moveBy(kToolSeconds, kOvenExit), call([this] { playRecipeDone(); })}));
+    part(kOven).run(
+        sequence({goOut(part(kOven).position() + kOvenExit), call([this] { playRecipeDone(); })}));
     serveFood();
     after(kAdmireSeconds, [this] { handBack(); });
 }

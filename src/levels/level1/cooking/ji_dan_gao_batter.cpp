@@ -43,7 +43,7 @@ constexpr float kUprightSeconds = 0.5F;
 }  // namespace
 
 void JiDanGaoView::bringIn(Node& tool, Vec2 home, float wait, std::function<void()> onReady) {
-    tool.run(sequence({delay(wait), call([this] { onPlayEffect(kToolSound); }), moveTo(kToolSeconds, home)}));
+    tool.run(sequence({delay(wait), call([this] { onPlayEffect(kToolSound); }), comeIn(home)}));
     tool.run(sequence({delay(kRockFromSeconds), rockTool()}));
     tool.after(kHintFromSeconds, std::move(onReady));
 }

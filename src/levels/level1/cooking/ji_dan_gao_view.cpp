@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kHeldBowlPicture = "cg_1/cg_tanchu/jidangao/rl_w.png";
 constexpr std::string_view kHeldMouldPicture = "cg_1/cg_tanchu/jidangao/rl_dy.png";
-constexpr float kBowlFliesBackSeconds = 0.3F;
 
 constexpr std::array kToolsAndPlaces{std::pair{kEgg, kEggInBowl}, std::pair{kShaker, kShakerOverBowl},
                                      std::pair{kMixer, kMixerInBowl}};
@@ -29,7 +28,7 @@ void JiDanGaoView::onInitJiDanGao() {
     part(kHeat).setVisible(false);
     part(kPouringBowl).part(kStream).setVisible(false);
     armChildren(part(kMould), {"moju_", "moju"});
-    armChildren(part(kBowlGroup), {"yingzi", "wan", "wan_"});
+    armChildren(part(kBowlGroup), {kShadowName, "wan", "wan_"});
     part(kSalt).setOpacity(OPACITY_INACTIVE);
     jiDanPos_ = park(kEgg, kFarOffStage);
     jiaoBanJiPos_ = park(kMixer, kFarOffStage);
@@ -49,8 +48,8 @@ bool JiDanGaoView::touchIngredients(const Touch& touch) {
         crackEgg();
         return true;
     }
-    if (part(kShaker).tag() == TAG_MARKED && pickUp(kShaker, touch)) return true;
-    if (part(kMixer).tag() == TAG_MARKED && isOn(kMixer, touch)) {
+    if (isMarked(kShaker) && pickUp(kShaker, touch)) return true;
+    if (isMarked(kMixer) && isOn(kMixer, touch)) {
         pickUpMixer(touch);
         return true;
     }
@@ -68,9 +67,9 @@ bool JiDanGaoView::touchOven(const Touch& touch) {
     if (isArmed(kShelf)) {
         if (!onDoor) return pickUp(kMould, touch, kHeldMouldPicture);
         openDoor(part(kMould), part(kShelf));
-    } else if (onDoor && isArmed(kSponge)) {
+    } else if (onDoor && isArmed(kSponge) && !isMarked(kKnob)) {
         shutDoor();
-    } else if (isOn(kKnob, touch) && isDone(kDoor) && part(kKnob).tag() != TAG_MARKED) {
+    } else if (isOn(kKnob, touch) && isDone(kDoor) && !isMarked(kKnob)) {
         bake();
     } else if (onDoor && isDone(kSponge) && isDone(kDoor)) {
         openDoor(part(kCakeGrip), part(kMould));
@@ -94,7 +93,7 @@ void JiDanGaoView::onToolMoved(Node& tool, const Touch& touch) {
 }
 
 void JiDanGaoView::onToolReleased(Node& tool, const Touch& touch) {
-    if (isPart(tool, kBowl) && !isDropTaken()) after(kBowlFliesBackSeconds, [this] { setBatterShown(true); });
+    if (isPart(tool, kBowl) && !isDropTaken()) after(kFlyBackSeconds, [this] { setBatterShown(true); });
     CookingView::onToolReleased(tool, touch);
 }
 

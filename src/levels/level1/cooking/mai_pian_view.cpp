@@ -49,6 +49,7 @@ void MaiPianView::onInitMaiPian() {
         part(pour.pouring).part(kStream).setVisible(false);
     }
     arm({kBlenderInBowl});
+    hideParts({kFlakes.tool, kMilk.tool, kBlender});
     after(kFirstToolSeconds, [this] { addMaiPian(); });
 }
 
@@ -87,9 +88,8 @@ void MaiPianView::startPouring(const Pour& pour) {
     acceptDrop(part(pour.pouring));
     part(pour.pouring).part(kStream).setVisible(true);
     sound().onPlayLoopEffect(pour.loop);
-    part(pour.content).run(sequence({fadeTo(pour.seconds, OPACITY_DONE), call([this, pour] {
-                                         onPoured(pour);
-                                     })}));
+    const auto runDry = [this, pour] { onPoured(pour); };
+    part(pour.content).run(sequence({fadeTo(pour.seconds, OPACITY_DONE), call(runDry)}));
 }
 
 void MaiPianView::onPoured(const Pour& pour) {

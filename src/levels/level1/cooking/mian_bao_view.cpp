@@ -52,14 +52,13 @@ constexpr Vec2 kKnifeTip{-1, 1};
 }  // namespace
 
 void MianBaoView::onInitMianBao() {
-    armChildren(part("shu"));                                      // shu: done, cooked
-    armChildren(part(kToaster), {"anniu", "yingzi", "kaoxiang"});  // anniu: button
+    armChildren(part("shu"));  // shu: done, cooked
+    armChildren(part(kToaster), {"anniu", kShadowName, "kaoxiang"});
     arm({"yezi", "kaomianbao1", "wancheng"});
-    part(kHeat).setVisible(false);
+    hideParts({kHeat, kJar, kKnife});
 
-    Node& veil = getUINode()->part("hui_");
-    veil.setOpacity(OPACITY_ARMED);
-    veil.run(fadeTo(kFadeSeconds, kOpaque));
+    veil().setOpacity(OPACITY_ARMED);
+    veil().run(fadeTo(kFadeSeconds, kOpaque));
     workspace().run(fadeTo(kFadeSeconds, kOpaque));
     after(kFirstHintSeconds, [this] {
         if (part(kFirstSlice).isVisible()) effects().addMoveHead(part(kFirstSlice), part(kFirstSlot));
@@ -75,7 +74,7 @@ bool MianBaoView::onTouchBegan(const Touch& touch) {
     for (const std::string_view toast : {kToast1, kToast2}) {
         if (isDone(toast) && pickUp(toast, touch)) return true;
     }
-    if (isOn(kLid, touch) && part(kJam).tag() == TAG_MARKED) {
+    if (isOn(kLid, touch) && isMarked(kJam)) {
         openJar();
         return false;
     }
@@ -143,8 +142,7 @@ void MianBaoView::bringInJar() {
         effects().addClickHead(part(kJam));
         part(kJam).setTag(TAG_MARKED);
     };
-    part(kJar).run(
-        sequence({delay(kJarWaitSeconds), moveTo(kToolSeconds, kJarHome, Ease::BackOut), call(offerLid)}));
+    part(kJar).run(sequence({delay(kJarWaitSeconds), comeIn(kJarHome, Ease::BackOut), call(offerLid)}));
 }
 
 void MianBaoView::openJar() {
@@ -154,7 +152,7 @@ void MianBaoView::openJar() {
     Node& knife = part(kKnife);
     knife.part(kKnifeLoad).setOpacity(OPACITY_ARMED);
     const auto hint = [this] { effects().addMoveHead(part(kKnife), part(kJam)); };
-    knife.run(sequence({moveTo(kToolSeconds, kKnifeHome), call(hint), rockTool()}));
+    knife.run(sequence({comeIn(kKnifeHome), call(hint), rockTool()}));
 }
 
 void MianBaoView::pickUpKnife(const Touch& touch) {
@@ -182,8 +180,8 @@ void MianBaoView::moveKnife(const Touch& touch) {
 }
 
 void MianBaoView::clearAway() {
-    part(kKnife).run(sequence({delay(kKnifeLingerSeconds), moveTo(kToolSeconds, kKnifeAway)}));
-    part(kJar).run(sequence({delay(kJarLingerSeconds), moveTo(kToolSeconds, kJarAway)}));
+    part(kKnife).run(sequence({delay(kKnifeLingerSeconds), goOut(kKnifeAway)}));
+    part(kJar).run(sequence({delay(kJarLingerSeconds), goOut(kJarAway)}));
     playRecipeDone();
     after(kAdmireSeconds, [this] { onEnd(); });
 }

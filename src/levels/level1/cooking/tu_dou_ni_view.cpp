@@ -61,10 +61,10 @@ void TuDouNiView::onInitTuDouNi() {
     wanPos_ = park(kBowl, kOffStageRight);
     saoZiPos_ = park(kMasher, kOffStageRight);
 
-    part(kPotato).run(sequence({delay(kPotatoWaitSeconds), moveTo(kToolSeconds, xiaoTuDouPos_)}));
+    part(kPotato).run(sequence({delay(kPotatoWaitSeconds), comeIn(xiaoTuDouPos_)}));
     part(kPeeler).run(sequence({delay(kPotatoWaitSeconds), rockTool()}));
-    part(kPeeler).run(sequence({delay(kPeelerWaitSeconds), call([this] { onPlayEffect(kToolSound); }),
-                                moveTo(kToolSeconds, guaPiDaoPos_)}));
+    part(kPeeler).run(sequence(
+        {delay(kPeelerWaitSeconds), call([this] { onPlayEffect(kToolSound); }), comeIn(guaPiDaoPos_)}));
 }
 
 Node& TuDouNiView::potatoPart(std::string_view stem, int number) const {
@@ -135,7 +135,7 @@ void TuDouNiView::swapPeelerForKnife() {
     }
     isPeeled_ = true;
     part(kPeeler).run(slideOut(part(kPeeler), kOffStageRight));
-    part(kKnife).run(moveTo(kToolSeconds, daoPos_));
+    part(kKnife).run(comeIn(daoPos_));
 }
 
 void TuDouNiView::pickUpKnife(const Touch& touch) {
@@ -172,7 +172,7 @@ bool TuDouNiView::isCutUp() const {
 }
 
 void TuDouNiView::swapKnifeForBowl() {
-    const auto bringInBowl = [this] { part(kBowl).run(moveTo(kToolSeconds, wanPos_)); };
+    const auto bringInBowl = [this] { part(kBowl).run(comeIn(wanPos_)); };
     part(kKnife).run(
         sequence({delay(kKnifeLingerSeconds), slideOut(part(kKnife), kOffStageRight), call(bringInBowl)}));
 }
@@ -189,7 +189,7 @@ void TuDouNiView::bringInMasher() {
     const auto hint = [this] {
         if (isArmed(kMasherInBowl)) effects().addMoveHead(part(kMasher), part(kMasherInBowl));
     };
-    part(kMasher).run(sequence({moveTo(kToolSeconds, saoZiPos_), call(hint)}));
+    part(kMasher).run(sequence({comeIn(saoZiPos_), call(hint)}));
 }
 
 void TuDouNiView::startMashing() {
