@@ -19,9 +19,9 @@ std::string_view partName(Face face) {
         case Face::Crying:
             return "ku";
         case Face::Waiting:
-            return isTwins() ? "zhoumei" : "bb1";  // zhoumei: frowning
+            return isTwins() ? "zhoumei" : "bb1";
         case Face::Eating:
-            return "bbchi";
+            return "bbchi";  // chi: to eat
         case Face::Happy:
             return "kaixin";
         case Face::Tantrum:
@@ -37,10 +37,6 @@ void showOnly(const Node& figure, Face shown) {
 }
 
 }  // namespace
-
-bool Diner::isLeft() const {
-    return side_ == FEED_SIDE_LEFT;
-}
 
 void Diner::seat(Node& figure, Face face) {
     figure_ = figure;
@@ -76,7 +72,7 @@ void Diner::throwTantrum(float seconds) const {
     });
 }
 
-void Diner::addJinDuTiao() {
+void Diner::showBar() {
     jinDuTiao_ = showProgress(progressGroup());
 }
 

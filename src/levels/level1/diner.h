@@ -1,28 +1,40 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/progress_bar.h"
+#include "framework/state/data.h"
 #include "levels/level1/food.h"
 
 namespace babbelwin::feeding {
 
 enum class Face { Crying, Waiting, Eating, Happy, Tantrum };
 
+// The parts of the room's layout that belong to one side of the table.
+struct Seat {
+    int side;               // a FEED_SIDE
+    std::string_view name;  // of the tray in the room, and of the figure among the twins
+    std::string_view bubble;
+    std::string_view progress;
+};
+
+inline constexpr std::array kSeats{Seat{FEED_SIDE_LEFT, "left", "xiangfa_left", "jindutiao"},
+                                   Seat{FEED_SIDE_RIGHT, "right", "xiangfa_right", "jindutiao2"}};
+
 // A baby at the table: the only one, or one of the twins.
 class Diner {
 public:
-    // `side` is a FEED_SIDE; `room` is the room's layout.
-    Diner(int side, Node& room) : side_(side), room_(room) {}
+    // `room` is the room's layout.
+    Diner(const Seat& seat, Node& room) : seat_(seat), room_(room) {}
 
-    int side() const { return side_; }
-    bool isLeft() const;
-    // "left" or "right": the name of its tray in the room, and of its figure among the twins.
-    std::string_view sideName() const { return isLeft() ? "left" : "right"; }
-    Node& tray() const { return room_->part(sideName()); }
-    Node& bubble() const { return room_->part(isLeft() ? "xiangfa_left" : "xiangfa_right"); }
-    Node& progressGroup() const { return room_->part(isLeft() ? "jindutiao" : "jindutiao2"); }
+    int side() const { return seat_.side; }
+    bool isLeft() const { return side() == FEED_SIDE_LEFT; }
+    std::string_view sideName() const { return seat_.name; }
+    Node& tray() const { return room_->part(seat_.name); }
+    Node& bubble() const { return room_->part(seat_.bubble); }
+    Node& progressGroup() const { return room_->part(seat_.progress); }
 
     // --- The figure. The only baby has none until its first food is cooked.
 
@@ -38,7 +50,7 @@ public:
 
     // --- The meals
 
-    void addJinDuTiao();
+    void showBar();
     void setFoodList(std::vector<FOOD_TYPE> foods);
     // The latest wish; it stays after the last meal.
     FOOD_TYPE wish() const;
@@ -54,10 +66,10 @@ public:
     bool isFull() const { return !foodList_.empty() && foodIndex_ == static_cast<int>(foodList_.size()); }
 
 private:
-    int side_;
+    Seat seat_;
     Weak<Node> room_;
     Weak<Node> figure_;
-    Weak<ProgressBar> jinDuTiao_;  // progress bar
+    Weak<ProgressBar> jinDuTiao_;
     std::vector<FOOD_TYPE> foodList_;
     int foodIndex_ = 0;          // the meals counted
     bool isNewXiangFa_ = false;  // a new wish is due

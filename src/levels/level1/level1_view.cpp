@@ -11,6 +11,7 @@ using namespace feeding;
 namespace {
 
 constexpr std::string_view kBabyHolder = "danren";  // single person, though it holds the twins too
+constexpr std::string_view kCupboardPicture = "cg_guizi";
 constexpr std::string_view kTissuePicture = "cg_1/zhuozi/zhuozi/cg_zhijsy.png";
 
 }  // namespace
@@ -19,8 +20,8 @@ void Level1View::onRun() {
     addUIBg("1_bj.csb");
     Node& room = addUI(QuibReaderManager::getActionNodeFromStudio("1.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL));
     Level1ViewInstance = this;
-    diners_.emplace_back(FEED_SIDE_LEFT, room);
-    if (isTwins()) diners_.emplace_back(FEED_SIDE_RIGHT, room);
+    diners_.emplace_back(kSeats.front(), room);
+    if (isTwins()) diners_.emplace_back(kSeats.back(), room);
     onInitRoom();
 }
 
@@ -28,26 +29,31 @@ void Level1View::onInitRoom() {
     gameData().setXiangFa(FOOD_NONE);
     gameData().setXiangFa2(FOOD_NONE);
     gameData().setxiangfaLeftisRight(FEED_SIDE_NONE);
-    for (const char* name : {"head1", "head2", "jindutiao", "jindutiao2"}) part(name).setVisible(false);
-    for (const char* name : {"xiangfa_left", "xiangfa_right"}) part(name).setOpacity(OPACITY_ARMED);
+    for (const Slice& slice : kSlices) part(slice.marker).setVisible(false);
+    for (const Seat& seat : kSeats) {
+        part(seat.progress).setVisible(false);
+        part(seat.bubble).setOpacity(OPACITY_ARMED);
+        // A twin's target is armed only once its food has been cooked for that twin.
+        const bool isFree = !isTwins() && seat.side == FEED_SIDE_LEFT;
+        for (Node* target : part(seat.name).children())
+            target->setOpacity(isFree ? OPACITY_ARMED : OPACITY_INACTIVE);
+    }
     for (const Bowl& bowl : kBowls) part(bowl.node).setOpacity(OPACITY_ARMED);
     for (Node* item : part(kTableItems).children()) {
         item->setOpacity(OPACITY_ARMED);
         if (Node* jam = item->find(kTopping)) jam->setOpacity(OPACITY_ARMED);
     }
-    // A twin's target is armed only once its food has been cooked for that twin.
-    for (Node* target : part("left").children())
-        target->setOpacity(isTwins() ? OPACITY_INACTIVE : OPACITY_ARMED);
-    for (Node* target : part("right").children()) target->setOpacity(OPACITY_INACTIVE);
 }
 
 void Level1View::onAddBB() {
     isGuiZi_ = false;
-    const Node& babies = addBabyLayout(isTwins() ? "shuangren_1.csb" : "1_BBZ_KU.csb");
-    for (Diner& diner : diners_) {
-        if (isTwins()) diner.seat(babies.part(diner.sideName()), Face::Crying);
-        diner.addJinDuTiao();
+    if (isTwins()) {
+        shuangRenNode_ = addBabyLayout("shuangren_1.csb");
+        for (Diner& diner : diners_) diner.seat(shuangRenNode_->part(diner.sideName()), Face::Crying);
+    } else {
+        bbKuNode_ = addBabyLayout("1_BBZ_KU.csb");
     }
+    addJinDuTiao();
     slideIn(part(kBabyHolder), kOffStageLeft, [this] {
         onPlayEffect("bbku1.mp3");  // the baby cries
         drawFoodLists();
@@ -55,10 +61,18 @@ void Level1View::onAddBB() {
     });
 }
 
-Node& Level1View::addBabyLayout(std::string_view file) {
-    Node& holder = part(kBabyHolder);
-    holder.removeChildren();
-    return holder.add(QuibReaderManager::getActionNodeFromStudio(file, ALIGN_NONE, SCALE_NONE));
+void Level1View::addJinDuTiao() {
+    for (Diner& diner : diners_) diner.showBar();
+}
+
+void Level1View::seatOnlyBaby() {
+    if (bbKuNode_) bbKuNode_->remove();
+    bbZhouMeiNode_ = addBabyLayout("1_BBZ_ZHOUMEI.csb");
+    diners_.front().seat(bbZhouMeiNode_->part("shuangren"), Face::Waiting);
+}
+
+Node& Level1View::addBabyLayout(std::string_view file) const {
+    return part(kBabyHolder).add(QuibReaderManager::getActionNodeFromStudio(file, ALIGN_NONE, SCALE_NONE));
 }
 
 bool Level1View::onTouchBegan(const Touch& touch) {
@@ -129,8 +143,9 @@ void Level1View::onTouchEnded(const Touch& touch) {
 
 std::vector<Node*> Level1View::thingsIn(std::string_view path) const {
     std::vector<Node*> things = part(path).children();
-    std::erase_if(things,
-                  [](const Node* node) { return node->name() == "yingzi" || node->name() == "cg_guizi"; });
+    std::erase_if(things, [](const Node* node) {
+        return node->name() == kShadowName || node->name() == kCupboardPicture;
+    });
     return things;
 }
 

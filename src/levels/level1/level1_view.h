@@ -39,8 +39,10 @@ private:
 
     // level1_view.cpp
     void onInitRoom();
-    void onAddBB();
-    Node& addBabyLayout(std::string_view file);
+    void onAddBB();       // BB: baby
+    void addJinDuTiao();  // jindutiao: progress bar
+    void seatOnlyBaby();
+    Node& addBabyLayout(std::string_view file) const;
     bool touchTable(const Touch& touch);
     bool beginTableDrag(Node& item, const Touch& touch);
     // The children of a part, without shadows and furniture.
@@ -53,8 +55,12 @@ private:
     bool isTableStocked() const;
 
     // room_wishes.cpp
+    // The order of the only baby's wishes, of the left twin's and of the right twin's.
+    static std::vector<FOOD_TYPE> addRandFood();
+    static std::vector<FOOD_TYPE> addRandFood1();
+    static std::vector<FOOD_TYPE> addRandFood2();
     void drawFoodLists();
-    void onRandXiangFa();
+    void onRandXiangFa();  // xiangfa: wish
     void pointAtWish(FOOD_TYPE food) const;
     bool isWished(const Node& item) const;
     bool startCooking(const Node& item);
@@ -87,7 +93,10 @@ private:
 
     std::vector<Diner> diners_;  // fixed from `onRun` on, so a reference to one lasts as long as the room
     Diner* fedDiner_ = nullptr;  // who took the food that is being dragged
-    bool isGuiZi_ = true;        // cupboard: the table is still being stocked
+    Weak<Node> bbKuNode_;        // ku: crying; the only baby until its first food is cooked
+    Weak<Node> bbZhouMeiNode_;   // zhoumei: frowning; the only baby from then on
+    Weak<Node> shuangRenNode_;   // shuangren: two people, the twins
+    bool isGuiZi_ = true;        // guizi, cupboard: the table is still being stocked
     bool canTouch_ = true;       // false while a cooking popup is open
 };
 

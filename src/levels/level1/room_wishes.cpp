@@ -3,6 +3,7 @@
 
 #include "framework/game.h"
 #include "levels/level1/cooking/cooking_view.h"
+#include "levels/level1/draw.h"
 #include "levels/level1/level1_view.h"
 
 namespace babbelwin {
@@ -13,24 +14,24 @@ namespace {
 
 constexpr std::size_t kMealsPerTwin = 3;
 
-// Different foods in a random order.
-std::vector<FOOD_TYPE> addRandFood(std::size_t count, FOOD_TYPE never) {
-    std::vector<FOOD_TYPE> foods;
-    while (foods.size() < count) {
-        const auto food = static_cast<FOOD_TYPE>(dice().between(1, kFoodCount));
-        if (food != never && std::ranges::count(foods, food) == 0) foods.push_back(food);
-    }
-    return foods;
-}
-
 }  // namespace
 
+std::vector<FOOD_TYPE> Level1View::addRandFood() {
+    return drawDifferent<FOOD_TYPE>(kFoodCount, kFoodCount);
+}
+
+std::vector<FOOD_TYPE> Level1View::addRandFood1() {
+    return drawDifferent<FOOD_TYPE>(kMealsPerTwin, kFoodCount);
+}
+
+// There are only two slices, and they are the left twin's.
+std::vector<FOOD_TYPE> Level1View::addRandFood2() {
+    return drawDifferent(kMealsPerTwin, kFoodCount, FOOD_MIANBAO);
+}
+
 void Level1View::drawFoodLists() {
-    for (Diner& diner : diners_) {
-        // There are only two slices, and they are the left baby's.
-        diner.setFoodList(
-            addRandFood(isTwins() ? kMealsPerTwin : kFoodCount, diner.isLeft() ? FOOD_NONE : FOOD_MIANBAO));
-    }
+    diners_.front().setFoodList(isTwins() ? addRandFood1() : addRandFood());
+    if (isTwins()) diners_.back().setFoodList(addRandFood2());
 }
 
 void Level1View::onRandXiangFa() {
@@ -73,11 +74,11 @@ Diner& Level1View::servedDiner() {
 void Level1View::serveFood(FOOD_TYPE food) {
     Diner& diner = servedDiner();
     diner.hideWish();
-    if (!diner.isSeated()) diner.seat(addBabyLayout("1_BBZ_ZHOUMEI.csb").part("shuangren"), Face::Waiting);
+    if (!shuangRenNode_ && !bbZhouMeiNode_) seatOnlyBaby();
     diner.show(Face::Waiting);
     if (const Treat* treat = findRow(kTreats, &Treat::food, food)) {
         putOnTable(treat->item);
-        tableItem(treat->vessel).setOpacity(OPACITY_ARMED);
+        if (food == FOOD_GUOZHI) tableItem(treat->vessel).setOpacity(OPACITY_ARMED);
         tableItem(treat->vessel).setVisible(false);
         diner.tray().part(treat->item).setOpacity(OPACITY_ARMED);
     } else if (const Bowl* bowl = findRow(kBowls, &Bowl::food, food)) {

@@ -257,6 +257,23 @@ TEST_F(FeedingRoom, AFullTwinsLastWishIsNotCookedAgain) {
     EXPECT_TRUE(left().shows(Face::Waiting));
 }
 
+TEST_F(FeedingRoom, ALevelLeftInTheMiddleOfCookingLeavesNothingBehindAndBeginsAnew) {
+    arrive({FOOD_MIANBAO}, {FOOD_MAIPIAN});
+    ASSERT_TRUE(opensPopup(FOOD_MAIPIAN));
+    playUntil(
+        player, "the pouring", [] { return sound().isLooping("daomaipian.mp3"); },
+        [this] { cookingMove(player); });
+    pressMenuButton(player, "map");
+    ASSERT_TRUE(player.waitUntil([] { return !isCurtainDown(); }, 5));
+    EXPECT_FALSE(Level1View::Level1ViewInstance);
+    EXPECT_TRUE(game.sounds().loops().empty());
+    EXPECT_EQ(effects().find(kMoveHeadName), nullptr);
+
+    arrive({FOOD_MAIPIAN});
+    serveMeal(left());
+    EXPECT_EQ(percent(left()), 20);
+}
+
 TEST_F(FeedingRoom, AFaceSmearedBehindAPopupIsPointedAtOnlyAfterwards) {
     arrive({FOOD_MIANBAO}, {FOOD_GUOZHI});
     cook(FOOD_GUOZHI);
