@@ -5,7 +5,7 @@ PLAY_PACKAGES=(
     clang lld cmake ninja-build pkgconf
     # the game
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libgl1 libgl1-mesa-dri
-    libpng-dev libcurl4-openssl-dev ca-certificates rapidjson-dev libcli11-dev libcpp-httplib-dev
+    libcurl4-openssl-dev ca-certificates rapidjson-dev libcli11-dev libcpp-httplib-dev
     # the art
     python3 python3-numpy python3-pil librsvg2-bin fonts-quicksand fonts-wqy-microhei
     abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-mp3
