@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kFirstSuccessStatus = 200;
 constexpr long kLastSuccessStatus = 299;
+// A fast server would otherwise pour a whole large body into one frame.
+constexpr std::size_t kBytesPerPoll = std::size_t{256} << 10U;
 
 // A proxy cannot reach this machine's own servers. Naming any host hides the user's list, so that is added.
 std::string hostsWithoutProxy() {
@@ -72,6 +74,13 @@ public:
         }
     }
 
+    void allowMoreBytes() {
+        bytesThisPoll_ = 0;
+        if (easy_ == nullptr || !std::exchange(paused_, false)) return;
+        if (const CURLcode result = curl_easy_pause(easy_, CURLPAUSE_CONT); result != CURLE_OK)
+            finish(result);
+    }
+
     void finish(CURLcode result) {
         response_.error = errorOf(result);
         response_.succeeded = response_.error.empty();
@@ -92,6 +101,9 @@ private:
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* receiver) {
         Transfer& transfer = *static_cast<Transfer*>(receiver);
         if (count > transfer.room_) return 0;
+        transfer.paused_ = transfer.bytesThisPoll_ >= kBytesPerPoll;
+        if (transfer.paused_) return CURL_WRITEFUNC_PAUSE;
+        transfer.bytesThisPoll_ += count;
         transfer.room_ -= count;
         transfer.response_.body.append(bytes, count);
         return count;
@@ -106,6 +118,7 @@ private:
         return set(CURLOPT_URL, response_.request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, long{limits.redirects}) &&
+               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes)) &&
                set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count())) &&
                set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && set(CURLOPT_NOSIGNAL, 1L) &&
                // Giving up must not wait for a name lookup that hangs.
@@ -114,7 +127,7 @@ private:
     }
 
     std::string errorOf(CURLcode result) const {
-        if (result == CURLE_WRITE_ERROR) return "the reply is too large";
+        if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) return "the reply is too large";
         if (result != CURLE_OK) return curl_easy_strerror(result);
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
@@ -133,6 +146,8 @@ private:
     double requestedAt_;
     Stage stage_ = Stage::Waiting;
     std::size_t room_ = 0;
+    std::size_t bytesThisPoll_ = 0;
+    bool paused_ = false;
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
 };
@@ -161,6 +176,7 @@ void CurlHttpClient::poll(double seconds) {
     if (transfers_.empty()) return;
     if (!session_) session_ = std::make_unique<Session>();
     startWaitingTransfers();
+    for (Transfer& transfer : transfers_) transfer.allowMoreBytes();
     session_->advanceTransfers();
     deliverReplies();
 }

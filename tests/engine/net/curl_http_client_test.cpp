@@ -113,6 +113,13 @@ TEST_F(Http, FailsWithAReasonAndWithoutABody) {
     }
 }
 
+TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
+    constexpr std::size_t kBytes = 4'000'000;
+    client.emplace();
+    EXPECT_EQ(fetch(base + "/bytes/" + std::to_string(kBytes)).body.size(), kBytes);
+    EXPECT_GE(clock, 14);
+}
+
 TEST_F(Http, GivesUpOnASilentServer) {
     client.emplace(HttpLimits{.time = 100ms});
     EXPECT_THAT(fetch(base + "/held").error, HasSubstr("Timeout"));
