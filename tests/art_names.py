@@ -81,7 +81,7 @@ def bursts():
 
 
 def playground_items():
-    streams = every(r'ItemStream \w+(?: = )?\{("[^"]+"|\w+), (\w+),', "levels/level2/")
+    streams = every(r'ItemStream \w+\{ ?\.pictures = ("[^"]+"|\w+), \.kinds = (\w+),', "levels/level2/")
     return [name for stem, kinds in streams
             for name in series(value(stem, "levels/level2/"), value(kinds, "levels/level2/"))]
 

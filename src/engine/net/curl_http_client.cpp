@@ -103,10 +103,18 @@ private:
         if (count > transfer.room_) return 0;
         transfer.paused_ = transfer.bytesThisPoll_ >= kBytesPerPoll;
         if (transfer.paused_) return CURL_WRITEFUNC_PAUSE;
+        if (transfer.response_.body.empty()) transfer.reserveBody();
         transfer.bytesThisPoll_ += count;
         transfer.room_ -= count;
         transfer.response_.body.append(bytes, count);
         return count;
+    }
+
+    // Growing by doubling would copy megabytes within one frame.
+    void reserveBody() {
+        curl_off_t announced = 0;
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0) response_.body.reserve(std::min(static_cast<std::size_t>(announced), room_));
     }
 
     template <class T>
