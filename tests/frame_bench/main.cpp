@@ -143,7 +143,7 @@ void measure(const std::string& name, const Options& options) {
     BenchOptions bench{.size = options.size, .draws = true};
     if (route.setUp) route.setUp(bench);
     resetPeakMemory();
-    Game game(bench);
+    Game game(bench, Game::Parent::New);
     Meter meter(game.engine(), options.listOver);
     Player player(game, {.twins = options.twins, .step = [&meter] { meter.playFrame(); }});
     route.play(player);
