@@ -7,6 +7,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/frame_loop.h"
+#include "desktop/heap.h"
 #include "desktop/window_display.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kStoreFile = "store.json";
 
 void play(const Settings& settings, const StartHook& start) {
+    keepFreedMemory();
     const auto window = std::make_shared<WindowDisplay>(settings.size, settings.fullscreen);
     const auto art = std::make_shared<Assets>(settings.assetsFolder);
     const auto desktopHost = std::make_shared<DesktopHost>(settings.picturesFolder);

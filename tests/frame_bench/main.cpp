@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "autoplay/route.h"
+#include "desktop/heap.h"
 #include "engine/render/canvas.h"
 
 namespace babbelwin {
@@ -170,6 +171,7 @@ int run(int argc, char** argv) {
     std::printf(" in play\n%-9s %-9s %6s |", "route", "screen", "frames");
     for (std::size_t i = 0; i < kSeriesNames.size(); ++i) std::printf(" median    99%%  worst |");
     std::puts("  worst  > 33");
+    keepFreedMemory();
     for (const std::string& name : names) measure(name, options);
     return EXIT_SUCCESS;
 }
