@@ -140,6 +140,24 @@ TEST_F(Drawing, AdditiveTrianglesAddLight) {
     EXPECT_THAT(at(shot, 95, 75), Looks(kRed));
 }
 
+TEST_F(Drawing, GatheringByPictureKeepsWhatLiesOnTop) {
+    const auto red = Texture::fromImage(square(20, kRed));
+    const auto blue = Texture::fromImage(square(20, kBlue));
+    // The third is clear of the second, so it may be drawn with the first; the last two may not move.
+    for (const auto& [picture, position] : {std::pair{red, Vec2{20, 20}},
+                                            {blue, {60, 20}},
+                                            {red, {20, 50}},
+                                            {red, {70, 20}},
+                                            {blue, {80, 20}}}) {
+        scene.add(create<Sprite>(picture)).setPosition(position);
+    }
+    const Image shot = bench.screenshot();
+    EXPECT_THAT(at(shot, 20, 50), Looks(kRed));
+    EXPECT_THAT(at(shot, 55, 20), Looks(kBlue));
+    EXPECT_THAT(at(shot, 65, 20), Looks(kRed));
+    EXPECT_THAT(at(shot, 75, 20), Looks(kBlue));
+}
+
 TEST_F(Drawing, TargetsNestAndGiveTheClipBack) {
     const Image shot = paint([](Canvas& canvas) {
         canvas.clipped({{0, 0}, {50, 20}}, [&] {

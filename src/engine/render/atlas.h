@@ -9,7 +9,7 @@ namespace babbelwin {
 // Many small pictures side by side on one texture, so that they are drawn in one call.
 class Atlas {
 public:
-    static constexpr int kSide = 1024;
+    static constexpr int kSide = 512;
 
     // Where the image now lies, in uv; nothing if there is no room. Its outermost pixels should be clear.
     std::optional<Rect> add(const Image& image);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/render/gpu.h"
 #include "engine/render/pixels.h"
@@ -94,12 +95,13 @@ void Canvas::emit(const Texture& texture, std::span<const Vertex> vertices, std:
 
     const bool covers = texture.opaque_ && blend == Blend::Normal &&
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.alpha >= 1; });
-    const auto added = gpu_->addTriangles(*texture.uploaded_, !covers, vertices.size(), indices);
-    std::ranges::transform(vertices, added.begin(), [&](const Vertex& vertex) {
+    std::vector<SDL_Vertex> inPixels(vertices.size());
+    std::ranges::transform(vertices, inPixels.begin(), [&](const Vertex& vertex) {
         return SDL_Vertex{{vertex.position.x * scale, (size_.height - vertex.position.y) * scale},
                           colorOf(vertex, blend),
                           {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(1 - vertex.uv.y, 0.0F, 1.0F)}};
     });
+    gpu_->addTriangles(*texture.uploaded_, !covers, inPixels, indices);
 }
 
 void Canvas::clipped(const Rect& area, const std::function<void()>& paint) {

@@ -97,7 +97,7 @@ Ref<GpuPicture> Gpu::makePicture(SDL_TextureAccess access, int width, int height
     if (texture == nullptr) fail("cannot make a texture");
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {new GpuPicture{shared_from_this(), {texture, SDL_DestroyTexture}}, [](GpuPicture* picture) {
-                picture->gpu->endBatch();  // which may be waiting to draw it
+                picture->gpu->drawBatches();  // one of which may be waiting to draw it
                 delete picture;
             }};
 }
@@ -109,7 +109,6 @@ Ref<GpuPicture> Gpu::upload(const Image& premultiplied) {
 }
 
 void Gpu::overwrite(const GpuPicture& picture, int x, int y, const Image& premultiplied) {
-    if (picture.texture.get() == batchTexture_) endBatch();
     const SDL_Rect area{x, y, premultiplied.width, premultiplied.height};
     SDL_UpdateTexture(picture.texture.get(), &area, premultiplied.rgba.data(), premultiplied.bytesPerRow());
 }
@@ -119,58 +118,50 @@ Ref<GpuPicture> Gpu::makeTarget(Size size) {
 }
 
 void Gpu::aimAt(const GpuPicture* target, const Rect& viewport) {
-    endBatch();
+    drawBatches();
     SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture.get() : nullptr);
     const SDL_Rect pixels = wholePixels(viewport);
     SDL_RenderSetViewport(renderer_.get(), &pixels);
 }
 
 void Gpu::clipTo(const Rect& inViewport) {
-    endBatch();
+    drawBatches();
     const SDL_Rect pixels = wholePixels(inViewport);
     SDL_RenderSetClipRect(renderer_.get(), &pixels);
 }
 
 void Gpu::clear(Uint8 alpha) {
-    endBatch();
+    drawBatches();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, alpha);
     SDL_RenderClear(renderer_.get());
 }
 
-std::span<SDL_Vertex> Gpu::addTriangles(const GpuPicture& picture, bool blended, std::size_t vertexCount,
-                                        std::span<const int> indices) {
-    if (picture.texture.get() != batchTexture_ || blended != batchBlended_) endBatch();
-    batchTexture_ = picture.texture.get();
-    batchBlended_ = blended;
-    const std::size_t first = vertices_.size();
-    for (const int index : indices) indices_.push_back(static_cast<int>(first) + index);
-    vertices_.resize(first + vertexCount);
-    return std::span(vertices_).subspan(first);
+void Gpu::addTriangles(const GpuPicture& picture, bool blended, std::span<const SDL_Vertex> vertices,
+                       std::span<const int> indices) {
+    batches_.add({picture.texture.get(), blended}, vertices, indices);
 }
 
-void Gpu::endBatch() {
-    if (!indices_.empty()) {
-        SDL_SetTextureBlendMode(batchTexture_, batchBlended_ ? premultipliedBlending() : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(),
-                           static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+void Gpu::drawBatches() {
+    for (const auto& [look, bounds, vertices, indices] : batches_.all()) {
+        SDL_SetTextureBlendMode(look.texture, look.blended ? premultipliedBlending() : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_.get(), look.texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     }
-    vertices_.clear();
-    indices_.clear();
+    batches_.clear();
 }
 
 void Gpu::submit() {
-    endBatch();
+    drawBatches();
     SDL_RenderFlush(renderer_.get());
 }
 
 void Gpu::present() {
-    endBatch();
+    drawBatches();
     SDL_RenderPresent(renderer_.get());
 }
 
 Image Gpu::read(Size size) {
-    endBatch();
+    drawBatches();
     Image image = Image::blank(whole(size.width), whole(size.height));
     const SDL_Rect area{0, 0, image.width, image.height};
     if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),

@@ -5,9 +5,9 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/platform/display.h"
+#include "engine/render/batches.h"
 #include "engine/render/image.h"
 #include "engine/scene/handles.h"
 
@@ -53,7 +53,7 @@ public:
 
     bool canHold(const Image& image) const;
     Ref<GpuPicture> upload(const Image& premultiplied);
-    // Replaces the pixels from a top-left corner on.
+    // Fills a part, from its top-left corner on, that nothing has been drawn with yet.
     void overwrite(const GpuPicture& picture, int x, int y, const Image& premultiplied);
     Ref<GpuPicture> makeTarget(Size size);
 
@@ -62,9 +62,9 @@ public:
     void clipTo(const Rect& inViewport);
     void clear(Uint8 alpha);
 
-    // Consecutive triangles of one picture are drawn in one call. Gives the vertices to be filled in.
-    std::span<SDL_Vertex> addTriangles(const GpuPicture& picture, bool blended, std::size_t vertexCount,
-                                       std::span<const int> indices);
+    // They are drawn no later than the next `submit`.
+    void addTriangles(const GpuPicture& picture, bool blended, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices);
     void submit();
     void present();
     // From the viewport's corner; waits until all is drawn.
@@ -72,17 +72,14 @@ public:
 
 private:
     Ref<GpuPicture> makePicture(SDL_TextureAccess access, int width, int height);
-    void endBatch();
+    void drawBatches();
 
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
     SDL_RendererInfo limits_{};
 
-    SDL_Texture* batchTexture_ = nullptr;
-    bool batchBlended_ = false;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    Batches batches_;
 };
 
 }  // namespace babbelwin

@@ -75,9 +75,10 @@ void ParticleSystem::grow() {
 void ParticleSystem::draw(Canvas& canvas, const DrawState& state) {
     if (isFinished()) return;
     const ParticleEffect& effect = *effect_;
+    std::vector<Mesh> meshes(textures_.size());  // one for each picture
     if (age_ < effect.life.high) {
         for (int number = 0; number < effect.count; ++number) {
-            drawParticle(canvas, state, number, static_cast<float>(age_));
+            addParticle(meshes, state, number, static_cast<float>(age_));
         }
     }
     const auto bornBy = [&](double seconds) {
@@ -86,19 +87,23 @@ void ParticleSystem::draw(Canvas& canvas, const DrawState& state) {
     };
     for (std::int64_t number = bornBy(age_ - effect.life.high); number < bornBy(age_); ++number) {
         const double bornAt = static_cast<double>(number) / effect.rate;
-        drawParticle(canvas, state, effect.count + number, static_cast<float>(age_ - bornAt));
+        addParticle(meshes, state, effect.count + number, static_cast<float>(age_ - bornAt));
+    }
+    for (std::size_t picture = 0; picture < meshes.size(); ++picture) {
+        meshes[picture].draw(canvas, *textures_[picture], effect.additive ? Blend::Additive : Blend::Normal);
     }
 }
 
-void ParticleSystem::drawParticle(Canvas& canvas, const DrawState& state, std::int64_t number,
-                                  float age) const {
+void ParticleSystem::addParticle(std::vector<Mesh>& meshes, const DrawState& state, std::int64_t number,
+                                 float age) const {
     const ParticleEffect& effect = *effect_;
     Random random(seed_ + number);
     const float life = pick(random, effect.life);
     if (age >= life) return;
     const float ofLife = age / life;
 
-    Texture& texture = *pick(random, textures_);
+    const int picture = random.below(static_cast<int>(textures_.size()));
+    const Texture& texture = *textures_[picture];
     const Color color = pick(random, effect.colors);
     const float firstSide = pick(random, effect.size);
     const float side = firstSide * std::lerp(1.0F, pick(random, effect.endSize), ofLife);
@@ -112,9 +117,7 @@ void ParticleSystem::drawParticle(Canvas& canvas, const DrawState& state, std::i
         return Vertex{toWindow.apply(shape.at(uv) - shape.middle()), uv, color,
                       state.alpha * alphaAt(effect, ofLife)};
     };
-    Mesh quad;
-    quad.addPolygon(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-    quad.draw(canvas, texture, effect.additive ? Blend::Additive : Blend::Normal);
+    meshes[picture].addPolygon(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
 }  // namespace babbelwin

@@ -8,6 +8,7 @@
 
 namespace babbelwin {
 
+class Mesh;
 class Texture;
 struct ParticleEffect;
 
@@ -28,7 +29,7 @@ protected:
 
 private:
     void grow();
-    void drawParticle(Canvas& canvas, const DrawState& state, std::int64_t number, float age) const;
+    void addParticle(std::vector<Mesh>& meshes, const DrawState& state, std::int64_t number, float age) const;
 
     Ref<const ParticleEffect> effect_;
     std::vector<Ref<Texture>> textures_;

@@ -20,7 +20,7 @@ constexpr char32_t kLastIdeograph = 0x9FFF;
 // Measures come in whole pixels, so they are taken from a large size.
 constexpr int kMeasuringSize = 512;
 // Several screens full of different Chinese characters.
-constexpr std::size_t kMostAtlases = 8;
+constexpr std::size_t kMostAtlases = 32;
 // Clear pixels around a glyph, for its edges to blend into.
 constexpr int kBorder = 1;
 
@@ -156,7 +156,7 @@ Fonts::Glyph Fonts::keep(const Image& image, const Rect& box) {
     if (image.rgba.empty()) return {};
     std::optional<Rect> uv = atlases_.empty() ? std::nullopt : atlases_.back().add(image);
     if (!uv) uv = atlases_.emplace_back().add(image);
-    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box};  // wider than an atlas
+    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box};  // larger than an atlas
     return {atlases_.back().texture(), *uv, box};
 }
 
