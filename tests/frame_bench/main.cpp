@@ -15,7 +15,6 @@
 namespace babbelwin {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kMedian = 0.5;
@@ -24,7 +23,8 @@ constexpr double kLateFrameMs = 33;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr std::array kSceneNames{"consent", "logo",    "title",   "choose",  "map",   "level 1", "level 2",
                                  "level 3", "level 4", "level 5", "level 6", "photo", "trophies"};
-constexpr std::array kSeriesNames{"update + submission", "the same, CPU time", "rasteriser", "whole frame"};
+constexpr std::array kSeriesNames{"update + submission", "the same, CPU time", "that, in play only",
+                                  "rasteriser",          "whole frame",        "the same, all CPUs"};
 
 struct Options {
     Size size;
@@ -32,27 +32,34 @@ struct Options {
     double listOver = 0;  // milliseconds; 0 lists nothing
 };
 
-// In milliseconds.
+// In milliseconds. CPU time leaves out the waiting for a core, so it holds on a busy machine too.
+struct Cost {
+    double ours = 0;  // update and draw submission
+    double oursOnCpu = 0;
+    double whole = 0;
+    double wholeOnCpus = 0;  // summed over the rasteriser's threads and ours
+};
+
+// A frame is in play unless it is behind the curtain or builds a view.
 struct Frames {
-    std::vector<double> ours;       // update and draw submission
-    std::vector<double> oursOnCpu;  // the same, less the time spent waiting for a core or for the driver
+    std::vector<double> ours;
+    std::vector<double> oursOnCpu;
+    std::vector<double> oursOnCpuInPlay;
     std::vector<double> rasteriser;
     std::vector<double> whole;
-    double worstInPlay = 0;  // not behind the curtain, and not while a view is being built
+    std::vector<double> wholeOnCpus;
+    double worstInPlay = 0;
     int lateInPlay = 0;
 };
 
-double threadMilliseconds() {
+double millisecondsOn(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return Milliseconds(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)).count();
 }
 
-double millisecondsSince(Clock::time_point start) {
-    return Milliseconds(Clock::now() - start).count();
-}
-
 double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
@@ -77,22 +84,26 @@ public:
 
     void playFrame() {
         Display& display = *engine_.backends().display;
-        const Clock::time_point start = Clock::now();
-        const double cpuAtStart = threadMilliseconds();
+        const double processStart = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+        const double threadStart = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        const double start = millisecondsOn(CLOCK_MONOTONIC);
         engine_.step();
         display.beginFrame();
         engine_.scene().visit(display.canvas(), {});
         display.canvas().submit();
-        const double ours = millisecondsSince(start);
-        const double oursOnCpu = threadMilliseconds() - cpuAtStart;
+        Cost cost{.ours = millisecondsOn(CLOCK_MONOTONIC) - start,
+                  .oursOnCpu = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - threadStart};
         display.endFrame();
-        record(ours, oursOnCpu, millisecondsSince(start));
+        cost.whole = millisecondsOn(CLOCK_MONOTONIC) - start;
+        cost.wholeOnCpus = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+        record(cost);
     }
 
     void print(const std::string& route) const {
         for (const auto& [scene, frames] : screens_) {
             std::printf("%-9s %-9s %6zu |", route.c_str(), kSceneNames.at(scene), frames.whole.size());
-            for (const auto* series : {&frames.ours, &frames.oursOnCpu, &frames.rasteriser, &frames.whole}) {
+            for (const auto* series : {&frames.ours, &frames.oursOnCpu, &frames.oursOnCpuInPlay,
+                                       &frames.rasteriser, &frames.whole, &frames.wholeOnCpus}) {
                 std::printf(" %6.2f %6.2f %6.1f |", percentile(*series, kMedian),
                             percentile(*series, kNearlyAll), percentile(*series, 1));
             }
@@ -102,12 +113,14 @@ public:
     }
 
 private:
-    void record(double ours, double oursOnCpu, double whole) {
+    void record(const Cost& cost) {
+        const auto [ours, oursOnCpu, whole, wholeOnCpus] = cost;
         Frames& frames = screens_[screens().getCurrentScene()];
         frames.ours.push_back(ours);
         frames.oursOnCpu.push_back(oursOnCpu);
         frames.rasteriser.push_back(whole - ours);
         frames.whole.push_back(whole);
+        frames.wholeOnCpus.push_back(wholeOnCpus);
         const char* excuse = hasBuiltView() ? "a new view" : isCurtainDown() ? "the curtain" : nullptr;
         if (listOver_ > 0 && ours > listOver_) {
             std::printf("  %s, frame %zu: %.1f ms, %.1f on the CPU, %.1f in all (%s)\n",
@@ -115,6 +128,7 @@ private:
                         whole, excuse != nullptr ? excuse : "in play");
         }
         if (excuse != nullptr) return;
+        frames.oursOnCpuInPlay.push_back(oursOnCpu);
         frames.worstInPlay = std::max(frames.worstInPlay, whole);
         if (whole > kLateFrameMs) ++frames.lateInPlay;
     }
