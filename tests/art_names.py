@@ -35,6 +35,14 @@ def every(pattern, folder=""):
     return found
 
 
+def each(start, rest, folder):
+    """As `every`, but whatever begins with `start` must go on with `rest`, so that none is passed over."""
+    found = every(start + rest, folder)
+    if len(found) != len(every(start, folder)):
+        raise Stale(f"not every {start} in src/{folder} goes on with {rest}")
+    return found
+
+
 def value(word, folder=""):
     """Of a number, a text, or the name of a constant that is one."""
     if word.isdigit() or word.startswith('"'):
@@ -75,25 +83,29 @@ def tags(layout, path, name):
     return found
 
 
+def buttons():
+    return [f"mainbtn_{name}.png" for name in each(r"addButton\((?!Node&)", r'[^";{]*"(\w+)"', "framework/")]
+
+
 def bursts():
-    return [name for stem, count in every(r'burst\("(\w+)", (\w+),', "framework/")
+    return [name for stem, count in each(r"(?<!void )\bburst\(", r'"(\w+)", (\w+),', "framework/")
             for name in series(stem, value(count, "framework/"), suffix=".plist")]
 
 
 def playground_items():
-    streams = every(r'ItemStream \w+\{ ?\.pictures = ("[^"]+"|\w+), \.kinds = (\w+),', "levels/level2/")
+    streams = each(r"ItemStream k\w+", r'\{ ?\.pictures = ("[^"]+"|\w+), \.kinds = (\w+),', "levels/level2/")
     return [name for stem, kinds in streams
             for name in series(value(stem, "levels/level2/"), value(kinds, "levels/level2/"))]
 
 
 def wardrobe():
     """Of each category: its name, its last item, and what is worn after icon 0."""
-    rows = every(r'\{DRESS_\w+, "(\w+)", (\d+), \{[^}]*, (\d+)\}', "levels/level4/")
+    rows = each(r"\{DRESS_\w+, ", r'"(\w+)", (\d+), \{[^}]*, (\d+)\}', "levels/level4/")
     return [(name, int(last), int(bare)) for name, last, bare in rows]
 
 
 def car_parts():
-    rows = every(r'\{"cg_5/cg_ui/cg_(\w+)_ui", \{[^}]*, (\d+)\}', "levels/level5/")
+    rows = each('"cg_5/cg_ui/', r'cg_(\w+)_ui", \{[^}]*, (\d+)\}', "levels/level5/")
     return [(name, value("kLastIcon", "levels/level5/"), int(bare)) for name, bare in rows]
 
 
@@ -118,7 +130,7 @@ def counted(stem, constant, folder, times=1, suffix=".png"):
 
 # What tells the statement that puts a name together, and the names that it can make.
 COMPOSED = {
-    '"mainbtn_"': lambda: [f"mainbtn_{name}.png" for name in every(r'addButton\([^";{]*"(\w+)"', "framework/")],
+    '"mainbtn_"': buttons,
     "numbered(series,": bursts,
     **counted("common/qiu", "kBalloonsInARow", "framework/"),
     **counted("moregames/", "kIconCount", "host/"),
