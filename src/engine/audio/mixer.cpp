@@ -50,14 +50,19 @@ struct Mixer::Music {
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream;
 };
 
-Mixer::Mixer() {
+SoundSystem::SoundSystem() {
     quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
+}
+
+SoundSystem::~SoundSystem() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mixer::Mixer() {
     // Mixed at the sounds' own rate: resampling each by itself would put a seam into the loops.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw Error(reason);
+        throw Error(Mix_GetError());
     }
 }
 
@@ -67,7 +72,6 @@ Mixer::~Mixer() {
     decoded_.clear();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::playMusic(const std::filesystem::path& file) {

@@ -12,6 +12,15 @@ struct Mix_Chunk;
 
 namespace babbelwin {
 
+// Keeps SDL's audio running. An Error if it has no driver.
+class SoundSystem {
+public:
+    SoundSystem();
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+    ~SoundSystem();
+};
+
 // The sound device, through SDL2_mixer. Music is streamed. Effects are decoded whole, which takes time, and
 // those heard last are kept. A damaged sound is logged and not played.
 class Mixer {
@@ -52,6 +61,7 @@ private:
     void stopChannel(int channel);
     void applyMusicPause() const;
 
+    SoundSystem system_;
     std::unique_ptr<Music> music_;
     std::map<std::filesystem::path, Decoded> decoded_;
     std::vector<Voice> voices_;

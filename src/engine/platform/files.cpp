@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,21 @@ bool writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     fsync(folder);  // the new name lasts only once its folder is on the disk too
     close(folder);
     return written;
+}
+
+MappedFile::MappedFile(const std::filesystem::path& path) {
+    std::error_code failure;
+    size_ = std::filesystem::file_size(path, failure);
+    const int file = failure ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file, 0);
+        close(file);
+    }
+    if (file < 0 || data_ == MAP_FAILED) throw Error("cannot read " + path.string());
+}
+
+MappedFile::~MappedFile() {
+    munmap(data_, size_);
 }
 
 }  // namespace babbelwin

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/platform/files.h"
 #include "engine/render/texture.h"
 
 namespace babbelwin {
@@ -73,7 +74,7 @@ Image whiteWithAlphaOf(const SDL_Surface& surface, int firstRow, int endRow) {
 class Fonts::Face {
 public:
     explicit Face(std::string_view file)
-        : bytes_(assets().read(file)),
+        : bytes_(assets().locate(file)),
           font_(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_TRUE,
                                size_),
                 TTF_CloseFont) {
@@ -114,7 +115,7 @@ private:
         return metrics;
     }
 
-    std::string bytes_;  // from the file itself, a glyph would take dozens of seeks
+    MappedFile bytes_;  // read as a stream, a glyph would take dozens of seeks
     int size_ = kMeasuringSize;
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
 };
