@@ -104,6 +104,27 @@ TEST_F(Drawing, TurnsClockwiseMirrorsAndLeavesClearPixelsClear) {
     EXPECT_THAT(at(shot, 80, 55), Looks(Pixel{128, 0, 0, 255}));
 }
 
+TEST_F(Drawing, LeavesOutOnlyWhatIsReallyHidden) {
+    // Each red square lies within the box of a blue one, which does not hide its middle.
+    const auto blueOverRed = [this](Vec2 red, Vec2 blue, Pixel corner = kBlue) -> Sprite& {
+        place(scene, square(4, kRed), red);
+        return place(scene, square(20, kBlue, corner), blue);
+    };
+    blueOverRed({15, 15}, {15, 15}).setOpacity(128);
+    blueOverRed({40, 20}, {45, 15}, kClear);
+    blueOverRed({91, 26}, {80, 15}).setRotation(45);
+    place(scene, square(4, kRed), {25, 55});
+    const Ref<Texture> blue = Texture::fromImage(square(1, kBlue));
+
+    const Image shot = paint([&](Canvas& canvas) {
+        canvas.clipped({{0, 40}, {20, 40}}, [&] { canvas.drawPicture(*blue, {}, {{}, kWindow}); });
+    });
+    EXPECT_THAT(at(shot, 15, 15), Looks(Pixel{127, 0, 128, 255}));
+    EXPECT_THAT(at(shot, 10, 55), Looks(kBlue));
+    for (const auto& [x, y] : {std::pair{40, 20}, {91, 26}, {25, 55}})
+        EXPECT_THAT(at(shot, x, y), Looks(kRed));
+}
+
 TEST_F(Drawing, AVeilScaledByTenThousandCoversEveryPixel) {
     Sprite& veil = place(scene, square(1024, {255, 255, 255, 128}), {33, 7});
     veil.setScale(10000);

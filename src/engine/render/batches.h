@@ -16,18 +16,21 @@ public:
     struct Look {
         SDL_Texture* texture = nullptr;
         bool blended = false;
+        SDL_Rect clip{};
 
-        bool operator==(const Look&) const = default;
+        bool operator==(const Look& other) const;
     };
     struct Batch {
         Look look;
-        Rect bounds;
+        Rect bounds;  // within the clip
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
 
     // They join an earlier batch of their look, unless something that they overlap was added since.
     void add(Look look, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // Drops the batches that lie wholly in this part of a clip, which is about to be painted over.
+    void dropWithin(const Rect& area, const SDL_Rect& clip);
     // In the order of drawing.
     std::span<const Batch> all() const { return std::span(batches_).first(used_); }
     void clear() { used_ = 0; }

@@ -75,6 +75,9 @@ void Canvas::drawPicture(Texture& texture, const DrawState& state, const Rect& a
                           .intersection(state.toWindow.inverse().apply(reach));
     if (part.isEmpty()) return;
 
+    const bool upright = state.toWindow.xAxis.y == 0 && state.toWindow.yAxis.x == 0;
+    if (texture.opaque_ && state.alpha >= 1 && upright) gpu_->hide(inPixels(state.toWindow.apply(part)));
+
     const Transform toUv = mapping(area, uv);
     std::array<Vertex, 4> quad;
     std::ranges::transform(cornersOf(part), quad.begin(), [&](Vec2 corner) {
@@ -95,13 +98,13 @@ void Canvas::emit(const Texture& texture, std::span<const Vertex> vertices, std:
 
     const bool covers = texture.opaque_ && blend == Blend::Normal &&
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.alpha >= 1; });
-    std::vector<SDL_Vertex> inPixels(vertices.size());
-    std::ranges::transform(vertices, inPixels.begin(), [&](const Vertex& vertex) {
+    std::vector<SDL_Vertex> converted(vertices.size());
+    std::ranges::transform(vertices, converted.begin(), [&](const Vertex& vertex) {
         return SDL_Vertex{{vertex.position.x * scale, (size_.height - vertex.position.y) * scale},
                           colorOf(vertex, blend),
                           {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(1 - vertex.uv.y, 0.0F, 1.0F)}};
     });
-    gpu_->addTriangles(*texture.uploaded_, !covers, inPixels, indices);
+    gpu_->addTriangles(*texture.uploaded_, !covers, converted, indices);
 }
 
 void Canvas::clipped(const Rect& area, const std::function<void()>& paint) {
@@ -145,9 +148,12 @@ void Canvas::aimAt(Surface surface) {
 
 void Canvas::setClip(const Rect& clip) {
     surface_.clip = clip;
-    if (!gpu_) return;
+    if (gpu_) gpu_->clipTo(inPixels(clip));
+}
+
+Rect Canvas::inPixels(const Rect& inWindow) const {
     const float scale = pixelsPerUnit();
-    gpu_->clipTo({Vec2{clip.left(), size_.height - clip.top()} * scale, clip.size * scale});
+    return {Vec2{inWindow.left(), size_.height - inWindow.top()} * scale, inWindow.size * scale};
 }
 
 }  // namespace babbelwin

@@ -59,6 +59,7 @@ private:
     void aimAt(Surface surface);
     void setClip(const Rect& clip);
     float pixelsPerUnit() const { return surface_.viewport.size.width / size_.width; }
+    Rect inPixels(const Rect& inWindow) const;
     Surface windowSurface() const;
     Surface surfaceOf(const Ref<GpuPicture>& target) const;
     void emit(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,

@@ -125,9 +125,7 @@ void Gpu::aimAt(const GpuPicture* target, const Rect& viewport) {
 }
 
 void Gpu::clipTo(const Rect& inViewport) {
-    drawBatches();
-    const SDL_Rect pixels = wholePixels(inViewport);
-    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    clip_ = wholePixels(inViewport);
 }
 
 void Gpu::clear(Uint8 alpha) {
@@ -138,11 +136,16 @@ void Gpu::clear(Uint8 alpha) {
 
 void Gpu::addTriangles(const GpuPicture& picture, bool blended, std::span<const SDL_Vertex> vertices,
                        std::span<const int> indices) {
-    batches_.add({picture.texture.get(), blended}, vertices, indices);
+    batches_.add({picture.texture.get(), blended, clip_}, vertices, indices);
+}
+
+void Gpu::hide(const Rect& inViewport) {
+    batches_.dropWithin(inViewport, clip_);
 }
 
 void Gpu::drawBatches() {
     for (const auto& [look, bounds, vertices, indices] : batches_.all()) {
+        SDL_RenderSetClipRect(renderer_.get(), &look.clip);
         SDL_SetTextureBlendMode(look.texture, look.blended ? premultipliedBlending() : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_.get(), look.texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));

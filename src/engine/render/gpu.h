@@ -65,6 +65,8 @@ public:
     // They are drawn no later than the next `submit`.
     void addTriangles(const GpuPicture& picture, bool blended, std::span<const SDL_Vertex> vertices,
                       std::span<const int> indices);
+    // Says that an area is about to be painted over, so that what waits to be drawn there need not be.
+    void hide(const Rect& inViewport);
     void submit();
     void present();
     // From the viewport's corner; waits until all is drawn.
@@ -79,6 +81,9 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
     SDL_RendererInfo limits_{};
 
+    // A clip waits with the triangles. Were they drawn now, a glyph added later to their atlas would have to
+    // wait for the rasteriser.
+    SDL_Rect clip_{};
     Batches batches_;
 };
 
