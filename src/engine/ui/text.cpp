@@ -1,10 +1,11 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
-#include "engine/render/canvas.h"
+#include "engine/render/mesh.h"
 
 namespace babbelwin {
 namespace {
@@ -14,14 +15,24 @@ constexpr float kLineHeight = 1.25F;
 constexpr float kBaseline = 1;
 
 // Like the pictures, glyphs have up to two pixels for each of the window's. That keeps them crisp between
-// pixels and in an enlarged window. Their sizes come in steps, so that a text that grows needs only a few.
-int glyphSizeFor(float fontSizeInWindow) {
+// pixels and in an enlarged window. Their sizes come in steps, so that texts share them; a text that is
+// growing or shrinking takes long steps, or it would need new glyphs in every frame.
+int glyphSizeFor(float fontSizeInWindow, bool resizing) {
     constexpr float kOversampling = 2;
     constexpr float kStepsPerDoubling = 4;
     constexpr float kSmallest = 8;
     constexpr float kLargest = 512;
     const float wanted = std::clamp(fontSizeInWindow * kOversampling, kSmallest, kLargest);
-    return static_cast<int>(std::exp2(std::floor(std::log2(wanted) * kStepsPerDoubling) / kStepsPerDoubling));
+    const float steps = resizing ? 1 : kStepsPerDoubling;
+    return static_cast<int>(std::exp2(std::floor(std::log2(wanted) * steps) / steps));
+}
+
+std::array<Vertex, 4> cornersOf(const Fonts::Glyph& glyph, const DrawState& state, Color color) {
+    const auto corner = [&](Vec2 which) {
+        return Vertex{state.toWindow.apply(glyph.box.origin + glyph.box.size.at(which)),
+                      glyph.uv.origin + glyph.uv.size.at(which), color, state.alpha};
+    };
+    return {corner({1, 0}), corner({1, 1}), corner({0, 1}), corner({0, 0})};
 }
 
 Color multiplied(Color a, Color b) {
@@ -88,9 +99,10 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
     const float bottom = std::max(visible.bottom(), std::min(lineHeight(), size().height) / 2);
     const std::size_t end = std::min(linesAbove(bottom) + 1, lines_.size());
     const float scale = std::max(state.toWindow.xAxis.length(), state.toWindow.yAxis.length());
-    const int glyphSize = glyphSizeFor(fontSize_ * scale);
+    const bool resizing = drawnScale_ != 0 && drawnScale_ != scale;
+    drawnScale_ = scale;
+    const int glyphSize = glyphSizeFor(fontSize_ * scale, resizing);
 
-    // All glyphs are made before any is drawn, because to change a texture that is in use stalls the driver.
     std::vector<Fonts::Glyph> glyphs;
     for (std::size_t index = linesAbove(visible.top()); index < end; ++index) {
         setLine(index, glyphSize, visible, glyphs);
@@ -101,7 +113,9 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
         Texture& texture = *next->texture;
         const auto others = std::stable_partition(
             next, glyphs.end(), [&](const Fonts::Glyph& glyph) { return glyph.texture.get() == &texture; });
-        for (; next != others; ++next) canvas.drawPicture(texture, state, next->box, color, next->uv);
+        Mesh mesh;
+        for (; next != others; ++next) mesh.addPolygon(cornersOf(*next, state, color));
+        mesh.draw(canvas, texture);
     }
 }
 

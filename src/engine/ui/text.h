@@ -45,6 +45,7 @@ private:
     Size area_;
     std::u32string characters_;
     std::vector<TextLine> lines_;
+    float drawnScale_ = 0;  // in the window, when it was last drawn
 };
 
 }  // namespace babbelwin
