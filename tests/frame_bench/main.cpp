@@ -11,6 +11,7 @@
 #include "autoplay/route.h"
 #include "desktop/heap.h"
 #include "engine/render/canvas.h"
+#include "host/privacy/yin_si_view.h"
 
 namespace babbelwin {
 namespace {
@@ -20,6 +21,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr double kMedian = 0.5;
 constexpr double kNearlyAll = 0.99;
 constexpr double kLateFrameMs = 33;
+// The scripted player would agree within a second, having read nothing.
+constexpr double kReadingConsentSeconds = 5;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr std::array kSceneNames{"consent", "logo",    "title",   "choose",  "map",   "level 1", "level 2",
                                  "level 3", "level 4", "level 5", "level 6", "photo", "trophies"};
@@ -161,6 +164,7 @@ void measure(const std::string& name, const Options& options) {
     Game game(bench, Game::Parent::New);
     Meter meter(game.engine(), options.listOver);
     Player player(game, {.twins = options.twins, .step = [&meter] { meter.playFrame(); }});
+    if (findInScene<YinSiView>() != nullptr) player.wait(kReadingConsentSeconds);
     route.play(player);
     meter.print(name);
     std::fflush(stdout);
