@@ -163,8 +163,8 @@ Fonts::Glyph Fonts::keep(const Image& image, const Rect& box) {
 
 std::pair<Fonts::Face&, char32_t> Fonts::choose(char32_t character) {
     if (!main_) main_ = std::make_unique<Face>(kMainFile);
-    if (main_->has(character)) return {*main_, character};
     if (!fallback_) fallback_ = std::make_unique<Face>(kFallbackFile);
+    if (main_->has(character)) return {*main_, character};
     if (fallback_->has(character)) return {*fallback_, character};
     return {*main_, U'?'};
 }

@@ -38,8 +38,9 @@ private:
     Glyph keep(const Image& image, const Rect& box);
     void forgetOldestAtlas();
 
+    // Both are opened for the first text, so that no frame in play has to.
     std::unique_ptr<Face> main_;
-    std::unique_ptr<Face> fallback_;  // opened when it is first needed
+    std::unique_ptr<Face> fallback_;
     std::unordered_map<char32_t, float> advances_;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
     std::vector<Atlas> atlases_;  // the last one is being filled
