@@ -13,6 +13,8 @@ namespace {
 // In ems; the baseline is measured from the line's top.
 constexpr float kLineHeight = 1.25F;
 constexpr float kBaseline = 1;
+// A text that only turns changes its scale by rounding errors, less than this.
+constexpr float kScaleNoise = 1e-5F;
 
 // Like the pictures, glyphs have up to two pixels for each of the window's. That keeps them crisp between
 // pixels and in an enlarged window. Their sizes come in steps, so that texts share them; a text that is
@@ -99,7 +101,7 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
     const float bottom = std::max(visible.bottom(), std::min(lineHeight(), size().height) / 2);
     const std::size_t end = std::min(linesAbove(bottom) + 1, lines_.size());
     const float scale = std::max(state.toWindow.xAxis.length(), state.toWindow.yAxis.length());
-    const bool resizing = drawnScale_ != 0 && drawnScale_ != scale;
+    const bool resizing = drawnScale_ != 0 && std::abs(scale - drawnScale_) > kScaleNoise;
     drawnScale_ = scale;
     const int glyphSize = glyphSizeFor(fontSize_ * scale, resizing);
 
