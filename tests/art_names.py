@@ -142,7 +142,7 @@ COMPOSED = {
     **counted("cg_2/cg_renshu/cg_shouzhi", "kFingers", "levels/level2/"),
     **counted("cg_2/cg_renshu/cg_shu", "kFingers", "levels/level2/", times=2),
     "numbered(stream.pictures,": playground_items,
-    "addFile(numbered(stem,": list_icons,
+    "numbered(stem, number,": list_icons,
     "numbered(stem, choice,": things_worn,
     **counted("cg_5/cg_wupin/wupin", "kLastItem", "levels/level5/"),
     '"cg_6/cg_wanju/cg_wanju"': lambda: [f"cg_6/cg_wanju/cg_wanju{tag}.png" for layout in ("6.csb", "6_2.csb")

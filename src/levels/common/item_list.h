@@ -28,6 +28,8 @@ protected:
 class ItemListView : public QuibListView {
 protected:
     void onRun() override;
+    // Loads a list's pictures ahead, so that opening it later is quick.
+    static void preloadIcons(std::string_view stem, int lastIcon);
 
     // Slides in with the icons 0 to `last`, whose pictures are `stem` + number + ".png".
     template <class IconView>

@@ -12,12 +12,20 @@ const DressCategory& categoryOf(int kind) {
     return kDressCategories.at(kind - DRESS_YIFU);
 }
 
+std::string iconStem(const DressCategory& category) {
+    return "cg_4/cg_ui/cg_" + std::string(category.name) + "_ui";
+}
+
 }  // namespace
+
+void Level4ListView::onRun() {
+    ItemListView::onRun();
+    for (const DressCategory& category : kDressCategories) preloadIcons(iconStem(category), category.items);
+}
 
 void Level4ListView::onAddList(DRESS_LIST kind) {
     const DressCategory& category = categoryOf(kind);
-    const std::string stem = "cg_4/cg_ui/cg_" + std::string(category.name) + "_ui";
-    showIcons<Level4ListIconView>(kind, stem, category.items, /*canBeDraggedOut=*/false);
+    showIcons<Level4ListIconView>(kind, iconStem(category), category.items, /*canBeDraggedOut=*/false);
 }
 
 void Level4ListIconView::onClick() {

@@ -9,6 +9,9 @@ namespace babbelwin {
 class Level4ListView : public ItemListView {
 public:
     void onAddList(DRESS_LIST kind);
+
+protected:
+    void onRun() override;
 };
 
 class Level4ListIconView : public ItemIconView {
