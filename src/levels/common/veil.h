@@ -8,11 +8,11 @@ namespace babbelwin {
 
 // The small picture with which a layout darkens what lies behind it.
 inline constexpr std::string_view kVeil = "hui_";  // hui: grey
+inline constexpr float kVeilScale = 10000;         // covers any window
 
 // Stretches a veil over any window, and fades it to `opacity`.
 inline void spreadVeil(Node& veil, float seconds, int opacity = kOpaque) {
-    constexpr float kBeyondAnyWindow = 10000;
-    veil.setScale(kBeyondAnyWindow);
+    veil.setScale(kVeilScale);
     veil.run(fadeTo(seconds, opacity));
 }
 

@@ -5,12 +5,12 @@
 
 #include "framework/game.h"
 #include "levels/common/motions.h"
+#include "levels/common/veil.h"
 #include "levels/level1/level1_view.h"
 
 namespace babbelwin {
 namespace {
 
-constexpr float kVeilScale = 10000;
 constexpr float kRockDegrees = 20;
 constexpr float kRockSeconds = 0.5F;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/views/drop_view.h"
+#include "levels/common/sounds.h"
 #include "levels/level1/food.h"
 
 namespace babbelwin {
@@ -74,10 +75,8 @@ protected:
     // The popup goes, and the room takes touches again.
     void leave();
 
-    static constexpr std::string_view kDropSound = "tuodongchenggong.mp3";  // the drag succeeded
-    static constexpr std::string_view kToolSound = "daojuchuxian.mp3";      // a tool appears
-    static constexpr std::string_view kLidSound = "anniuA.mp3";             // anniu: button
-    static constexpr std::string_view kStream = "lizhi";                    // what falls from a pouring tool
+    static constexpr std::string_view kLidSound = "anniuA.mp3";  // anniu: button
+    static constexpr std::string_view kStream = "lizhi";         // what falls from a pouring tool
     static constexpr float kFarOffStage = 1600;
     static constexpr float kToolSeconds = 0.5F;  // an entrance or an exit
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/game.h"
+#include "levels/common/motions.h"
 #include "levels/level1/draw.h"
 
 namespace babbelwin {
@@ -27,9 +28,6 @@ constexpr int kRecipeFruits = 3;
 
 constexpr float kFirstHintSeconds = 1;
 constexpr float kTickSeconds = 0.3F;
-constexpr float kSquashSeconds = 0.1F;
-constexpr Vec2 kSquashWide{1.1F, 0.8F};
-constexpr Vec2 kSquashTall{0.9F, 1.1F};
 constexpr float kFallSeconds = 0.5F;
 constexpr Vec2 kFall{0, -100};
 // All slots lie on one spot; the fruits move aside in the order of their coming, so that they pile up.
@@ -126,8 +124,8 @@ void GuoZhiView::putIn(Node& slot) {
     acceptDrop(slot);
     getUINode()->part(kTicks).findByTag(slot.tag())->run(scaleTo(kTickSeconds, 1, Ease::BackOut));
     slot.setPosition(slot.position() + kPile.at(shuiGuoCount_++));
-    slot.run(sequence({squash(kSquashSeconds, kSquashWide, kSquashTall), moveBy(kFallSeconds, kFall),
-                       call([this] { onPlayEffect(kFruitLandsSound); })}));
+    slot.run(
+        sequence({plop(), moveBy(kFallSeconds, kFall), call([this] { onPlayEffect(kFruitLandsSound); })}));
 }
 
 void GuoZhiView::startJuicer() {
