@@ -75,7 +75,6 @@ void wireLevels(Wiring& wiring) {
     wiring.scenes[SCENE_SHOW].view = make<ShowView>;
 
     wiring.scenes[SCENE_LEVEL6].view = make<Level6View>;
-    wiring.scenes[SCENE_SHOW].view = make<ShowView>;
 }
 
 void wireHostServices(Wiring& wiring) {

@@ -63,6 +63,9 @@ void chooseBabies(Player& player) {
     press(player, buttons().button("next"));
     player.wait(kSettleSeconds);
     player.shot("chosen");
+    await(player, "the curtain", [] { return isCurtainDown(); });
+    player.wait(kSettleSeconds);
+    player.shot("curtain");
     awaitScene(player, SCENE_MAP);
     player.shot("map");
 }
