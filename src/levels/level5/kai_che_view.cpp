@@ -104,9 +104,15 @@ void KaiCheView::decodeJinDuTiao() {
     startTick(kProgressTick, kTickSeconds, [this] { decodeJinDuTiaoTimer(); });
 }
 
-// The road ends before the ticks alone have filled the bar.
+// The road ends before the ticks alone have filled the bar; a full bar would end both ticks.
 void KaiCheView::decodeJinDuTiaoTimer() {
-    jinDuTiao_->setPercent(jinDuTiao_->percent() + kProgressPerTick);
+    if (jinDuTiao_->percent() < kFullBar) {
+        jinDuTiao_->setPercent(jinDuTiao_->percent() + kProgressPerTick);
+        return;
+    }
+    stopTick(kCollisionTick);
+    stopTick(kProgressTick);
+    jinDuTiao_->setPercent(kFullBar);
 }
 
 // --- Steering. One finger can hold the car at any time, but only a drive has ticks and crashes.
