@@ -44,6 +44,7 @@ void AppManager::onResponseCallback(PromotedList& list, const HttpResponse& resp
         logHttpFailure(response.error);
         return;
     }
+    if (list.loaded) return;
     takeApps(list, readAppList(response.body));
     if (&list == &huobaoList_) drawBadges();
     if (tuichuLoaded() && xinLoaded() && huobaoLoaded()) {

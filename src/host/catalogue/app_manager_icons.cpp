@@ -83,6 +83,7 @@ void AppManager::onResponseCallbackApp(const HttpResponse& response) {
 }
 
 void AppManager::startIconTicker() {
+    if (runningScene().find(kTickerName) != nullptr) return;
     Node& ticker = runningScene().add(create<Node>());
     ticker.setName(kTickerName);
     ticker.run(forever(sequence({delay(kTickerSeconds), call([this] { askForLastMissingIcon(); })})));
