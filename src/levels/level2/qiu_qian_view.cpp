@@ -59,6 +59,7 @@ bool QiuQianView::onTouchBegan(const Touch& touch) {
     touchBegin_ = touch.location;
     if (isOn(kBaby, touch)) {
         beginDrag(part(kBaby), touch);
+        canTouch_ = false;  // one finger at a time carries the baby
         return true;
     }
     if (grabSwing(touch)) return true;
@@ -79,8 +80,9 @@ void QiuQianView::onTouchMoved(const Touch& touch) {
 void QiuQianView::onTouchEnded(const Touch& touch) {
     if (getClickNode() != nullptr) {
         letGo();
-    } else if (releaseBaby(touch)) {
-        onReadGoisTryAgain(true);
+    } else if (isDragging(part(kBaby))) {
+        if (releaseBaby(touch)) onReadGoisTryAgain(true);
+        canTouch_ = true;
     }
 }
 
@@ -142,7 +144,7 @@ void QiuQianView::letGo() {
 
 void QiuQianView::decodeTouchTimer() {
     stopDecodeTouch();
-    part(kPushHint).run(blinkAndFade());
+    if (getClickNode() == nullptr) part(kPushHint).run(blinkAndFade());
 }
 
 }  // namespace babbelwin

@@ -130,6 +130,42 @@ TEST(CatchBalloons, TheTruckRollsWhileItsButtonIsHeld) {
     EXPECT_FALSE(sound().isLooping("chelun.mp3"));
 }
 
+// Each seat under each lane, with the truck where the buttons can take it.
+TEST(CatchBalloons, EverySeatReachesEveryLaneAndNoBalloonSlipsBetweenTwoTicks) {
+    constexpr playground::ItemStream kBalloons{
+        .pictures = "cg_2/cg_daoju/cg_qiqiu", .kinds = 3, .rise = 1500, .seconds = 3.5F};
+    constexpr int kTickFrames = 6;
+    for (const bool twins : {false, true}) {
+        Playground level(twins);
+        level.start(GameNumber::CatchBalloons);
+        Playground::clearLanes(Playground::view());
+        Node& truck = Playground::part("zhuaqiqiu");
+        int seats = 0;
+        for (const std::string_view seat : {"baobao1_", "baobao2_"}) {
+            const Node* catcher = truck.part("shengjiangtai").find(seat);
+            if (catcher == nullptr) continue;
+            ++seats;
+            for (int lane = 1; lane <= 3; ++lane) {
+                SCOPED_TRACE(testing::Message() << "twins " << twins << ", " << seat << ", lane " << lane);
+                Node& way = *Playground::part("wupin").findByTag(lane);
+                const float gap = way.windowPosition().x - catcher->windowPosition().x;
+                const float x = truck.x() + (truck.toParentSpace({gap, 0}) - truck.toParentSpace({0, 0})).x;
+                EXPECT_GE(x, -300);
+                EXPECT_LE(x, 400);
+                truck.setX(x);
+                Playground::bar().setPercent(0);
+                // One balloon at each frame of a tick, each gone before the next comes.
+                for (int phase = 0; phase < kTickFrames; ++phase) {
+                    playground::addItem(way, kBalloons, 1);
+                    level.player.step(40 * kTickFrames + 1);
+                }
+                EXPECT_EQ(Playground::bar().percent(), kTickFrames * (twins ? 5 : 10));
+            }
+        }
+        EXPECT_EQ(seats, twins ? 2 : 1);
+    }
+}
+
 TEST(CatchBalloons, TheMotorStopsWhenTheGameClosesUnderAFinger) {
     Playground level;
     level.start(GameNumber::CatchBalloons);

@@ -140,6 +140,30 @@ TEST(Trampoline, IsWonByLettingGoWith25SweetsCaughtAtTheHeadOnAnyWindow) {
     }
 }
 
+// A finger that sets off 0.4 s after a sweet appears, from the far side, still brings the head under it.
+TEST(Trampoline, EveryLaneCanBeReachedByAFingerThatIsLate) {
+    constexpr playground::ItemStream kSweets{
+        .pictures = playground::kSweetPictures, .kinds = 3, .rise = playground::kFall, .seconds = 2.5F};
+    for (const Size size : {kDesignSize, Size{2340, 1080}}) {
+        Trampoline level(size);
+        level.takeHold();
+        Playground::clearLanes(*Trampoline::jump());
+        for (int lane = 1; lane <= 3; ++lane) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << ", lane " << lane);
+            const float farSide = lane == 3 ? 0 : windowSize().width;
+            level.player.moveTo({farSide, level.player.fingerAt().y});
+            const int before = Trampoline::sweets();
+            const Weak<Sprite> sweet =
+                playground::addItem(*Trampoline::jump()->part("wupin").findByTag(lane), kSweets, 1);
+            sweet->setName("tangguo");
+            level.player.wait(0.4);
+            while (sweet && sweet->isVisible())
+                level.player.moveToward({middleOf(*sweet).x, level.player.fingerAt().y});
+            EXPECT_EQ(Trampoline::sweets(), before + 1);
+        }
+    }
+}
+
 TEST(Trampoline, TheSkyCoversTheWindowAtTheTopOfTheClimb) {
     Trampoline level;
     level.takeHold();
