@@ -1,5 +1,6 @@
 // The bath, from the tap to the powder.
 #include <array>
+#include <string_view>
 
 #include "autoplay/route.h"
 #include "autoplay/routes/level3_moves.h"
@@ -39,11 +40,33 @@ private:
         const auto silent = [&](const std::string& loop, bool when) {
             player_.require(!when || !sounds.isLooping(loop), loop + " goes on too long");
         };
-        silent("shuilongtou.mp3", currentView()->part("shuilongtou").opacity() != OPACITY_DONE);
-        silent("congzijiao.mp3", bars_[1] >= 20);
-        silent("bbku1.mp3", bars_[0] >= 80);
+        silent("shuilongtou.mp3", !isWaterRunning());
+        silent("congzijiao.mp3", !areInsectsCrawling());
+        silent("bbku1.mp3", isFirstBabyOut());
         for (const char* loop : {"shacongji.mp3", "pentou.mp3", "penfen.mp3"})
             silent(loop, !effects().hasDragCopy());
+    }
+
+    static Node& part(std::string_view path) { return currentView()->part(path); }
+
+    static bool isWaterRunning() {
+        const Node& panel = part("shuilongtou");
+        return panel.opacity() == OPACITY_DONE &&
+               (panel.part("reshui_lizhi").isVisible() || panel.part("lengshui_lizhi").isVisible());
+    }
+
+    // In an open close-up whose frame still holds some.
+    static bool areInsectsCrawling() {
+        for (const char* panel : {"toufa", "bikong", "erduo"}) {
+            if (part(panel).opacity() == OPACITY_DONE && !part(panel).part("kuang").children().empty())
+                return true;
+        }
+        return false;
+    }
+
+    // The crying stops as the first baby is put down beside the tub.
+    static bool isFirstBabyOut() {
+        return part(isTwins() ? "liangren/bb1" : "bb1_").opacity() == OPACITY_DONE;
     }
 
     Player& player_;
