@@ -10,7 +10,8 @@ from pathlib import Path
 
 
 def job_count():
-    return max(1, int(os.environ.get("ART_JOBS") or os.cpu_count() or 1))
+    """ART_JOBS, else the JOBS that scripts/test limits the whole run by, else every core."""
+    return max(1, int(os.environ.get("ART_JOBS") or os.environ.get("JOBS") or os.cpu_count() or 1))
 
 
 class Cache:
