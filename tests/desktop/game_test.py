@@ -119,7 +119,9 @@ class RealGame(unittest.TestCase):
         self.quit()
 
         self.start()
-        self.go_from_title_to_map()  # nobody agrees this time
+        self.wait_for("title_start")
+        self.assertFalse(self.sees("agree"), "consent is asked for again")
+        self.go_from_title_to_map()
         self.wait_for("map_marker_at_car")
         self.quit()
         self.assertEqual(self.stored("map"), CAR_LEVEL)
