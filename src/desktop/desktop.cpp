@@ -7,12 +7,12 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/frame_loop.h"
-#include "desktop/heap.h"
 #include "desktop/window_display.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/net/curl_http_client.h"
+#include "engine/platform/heap.h"
 #include "engine/store/store.h"
 
 namespace babbelwin {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/platform/heap.h"
 #include "framework/game.h"
 #include "framework/layers/loading_view.h"
 #include "framework/state/local_manager.h"
@@ -22,6 +23,11 @@ constexpr float kUntilCleared = 0.1F;
 void removeOldScreen() {
     QuibMainLayer::getInstance().removeChildren();
     QuibBgLayer::getInstance().removeChildren();
+}
+
+void forgetOldScreen() {
+    assets().purge();
+    giveBackFreedMemory();
 }
 
 void removeOldScreenAndPopups() {
@@ -52,7 +58,7 @@ void QuibScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
 void QuibScreenManager::changeBehindCurtain() const {
     LoadingView& curtain = effects().add(create<LoadingView>(), kCurtainZ);
     curtain.run(sequence({delay(kUntilEmptied), call(removeOldScreenAndPopups),     //
-                          delay(kUntilPurged), call([] { assets().purge(); }),      //
+                          delay(kUntilPurged), call(forgetOldScreen),               //
                           delay(kUntilBuilt), call([this] { loadingCallBack(); }),  //
                           delay(kUntilCleared), call([&curtain] { curtain.onClear(); })}));
 }

@@ -179,6 +179,22 @@ TEST_F(Drawing, GatheringByPictureKeepsWhatLiesOnTop) {
     EXPECT_THAT(at(shot, 75, 20), Looks(kBlue));
 }
 
+TEST_F(Drawing, PicturesThatShareAPageShowNeitherTheirNeighboursNorWhatCameAfter) {
+    // Four times larger, each edge shows whatever the filtering reaches beyond it.
+    place(scene, square(8, kRed), {30, 40}).setScale(4);
+    place(scene, square(8, kBlue), {70, 40}).setScale(4);
+    const Image shot = paint([](Canvas& canvas) {
+        // The first is gone, and its place free for the second, before the frame is drawn.
+        canvas.drawPicture(*Texture::fromImage(square(4, kSnow)), {}, {{0, 0}, {10, 10}});
+        canvas.drawPicture(*Texture::fromImage(square(4, kRed)), {}, {{90, 0}, {10, 10}});
+    });
+    for (const auto& [x, y] : {std::pair{15, 40}, {45, 40}, {30, 25}, {30, 55}, {95, 5}})
+        EXPECT_THAT(at(shot, x, y), Looks(kRed)) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{55, 40}, {85, 40}, {70, 25}, {70, 55}})
+        EXPECT_THAT(at(shot, x, y), Looks(kBlue)) << x << ", " << y;
+    EXPECT_THAT(at(shot, 5, 5), Looks(kSnow));
+}
+
 TEST_F(Drawing, TargetsNestAndGiveTheClipBack) {
     const Image shot = paint([](Canvas& canvas) {
         canvas.clipped({{0, 0}, {50, 20}}, [&] {

@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "autoplay/route.h"
-#include "desktop/heap.h"
+#include "engine/platform/heap.h"
 #include "engine/render/canvas.h"
 #include "host/privacy/yin_si_view.h"
 

@@ -37,8 +37,8 @@ Rect boundsOf(std::span<const SDL_Vertex> vertices) {
 
 }  // namespace
 
-bool Batches::Look::operator==(const Look& other) const {
-    return texture == other.texture && blended == other.blended && SDL_RectEquals(&clip, &other.clip);
+bool Batches::Look::takes(const Look& other) const {
+    return texture == other.texture && (blended || !other.blended) && SDL_RectEquals(&clip, &other.clip);
 }
 
 void Batches::add(Look look, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
@@ -63,7 +63,7 @@ void Batches::dropWithin(const Rect& area, const SDL_Rect& clip) {
 Batches::Batch& Batches::batchFor(Look look, const Rect& bounds) {
     for (std::size_t back = 1; back <= std::min(used_, kFurthestLookBack); ++back) {
         Batch& earlier = batches_[used_ - back];
-        if (earlier.look == look) return earlier;
+        if (earlier.look.takes(look)) return earlier;
         if (earlier.bounds.overlaps(bounds)) break;
     }
     if (used_ == batches_.size()) batches_.emplace_back();

@@ -18,7 +18,9 @@ public:
         bool blended = false;
         SDL_Rect clip{};
 
-        bool operator==(const Look& other) const;
+        // Whether a batch of this look can draw triangles of the other. Blending an opaque picture changes
+        // nothing, so a blended batch takes opaque triangles too.
+        bool takes(const Look& other) const;
     };
     struct Batch {
         Look look;

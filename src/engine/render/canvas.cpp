@@ -98,13 +98,15 @@ void Canvas::emit(const Texture& texture, std::span<const Vertex> vertices, std:
 
     const bool covers = texture.opaque_ && blend == Blend::Normal &&
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.alpha >= 1; });
+    const GpuPlace& place = *texture.uploaded_;
     std::vector<SDL_Vertex> converted(vertices.size());
     std::ranges::transform(vertices, converted.begin(), [&](const Vertex& vertex) {
+        const SDL_FPoint uv{std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(1 - vertex.uv.y, 0.0F, 1.0F)};
         return SDL_Vertex{{vertex.position.x * scale, (size_.height - vertex.position.y) * scale},
                           colorOf(vertex, blend),
-                          {std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(1 - vertex.uv.y, 0.0F, 1.0F)}};
+                          {place.uv.x + uv.x * place.uv.w, place.uv.y + uv.y * place.uv.h}};
     });
-    gpu_->addTriangles(*texture.uploaded_, !covers, converted, indices);
+    gpu_->addTriangles(*place.picture, !covers, converted, indices);
 }
 
 void Canvas::clipped(const Rect& area, const std::function<void()>& paint) {

@@ -8,6 +8,14 @@
 namespace babbelwin {
 namespace {
 
+// A software rasteriser spends more on changing textures than on drawing small pictures, so they share pages.
+// Larger ones would leave too much of a page empty.
+constexpr int kPageSide = 2048;
+constexpr int kLargestOnAPage = 384;
+// Around each picture on a page, a copy of its edge, so that filtering at the edge sees what it would see
+// with a texture of its own.
+constexpr int kBorder = 1;
+
 [[noreturn]] void fail(const std::string& what) {
     throw Error(what + ": " + SDL_GetError());
 }
@@ -40,6 +48,21 @@ void askFor(const GlAttributes& attributes) {
                                            {SDL_GL_MULTISAMPLESAMPLES, attributes.samples}}) {
         SDL_GL_SetAttribute(attribute, value);
     }
+}
+
+Image framed(const Image& picture) {
+    Image frame = Image::blank(picture.width + 2 * kBorder, picture.height + 2 * kBorder);
+    const auto rowBytes = static_cast<std::size_t>(picture.bytesPerRow());
+    const auto pixelBytes = Image::kChannels;
+    for (int y = 0; y < frame.height; ++y) {
+        const int from = std::clamp(y - kBorder, 0, picture.height - 1);
+        const std::uint8_t* source = &picture.rgba[static_cast<std::size_t>(from) * rowBytes];
+        std::uint8_t* row = &frame.rgba[static_cast<std::size_t>(y) * frame.bytesPerRow()];
+        std::copy_n(source, rowBytes, row + kBorder * pixelBytes);
+        std::copy_n(source, pixelBytes, row);
+        std::copy_n(source + rowBytes - pixelBytes, pixelBytes, row + rowBytes + kBorder * pixelBytes);
+    }
+    return frame;
 }
 
 }  // namespace
@@ -106,6 +129,44 @@ Ref<GpuPicture> Gpu::upload(const Image& premultiplied) {
     auto picture = makePicture(SDL_TEXTUREACCESS_STATIC, premultiplied.width, premultiplied.height);
     overwrite(*picture, 0, 0, premultiplied);
     return picture;
+}
+
+Ref<GpuPlace> Gpu::place(const Image& premultiplied) {
+    const int longest = std::max(premultiplied.width, premultiplied.height);
+    const bool small = !premultiplied.rgba.empty() && longest + 2 * kBorder <= kLargestOnAPage;
+    if (small && limits_.max_texture_width >= kPageSide && limits_.max_texture_height >= kPageSide) {
+        return share(premultiplied);
+    }
+    return std::make_shared<GpuPlace>(GpuPlace{upload(premultiplied)});
+}
+
+Ref<GpuPlace> Gpu::share(const Image& premultiplied) {
+    const Image frame = framed(premultiplied);
+    const Room room = roomFor(frame.width, frame.height);
+    const Shelves::Spot spot = room.spot;
+    overwrite(*room.page->picture, spot.x, spot.y, frame);
+
+    const auto onPage = [](int pixels) { return static_cast<float>(pixels) / kPageSide; };
+    const SDL_FRect uv{onPage(spot.x + kBorder), onPage(spot.y + kBorder), onPage(premultiplied.width),
+                       onPage(premultiplied.height)};
+    return {new GpuPlace{room.page->picture, uv},
+            [page = room.page, spot, width = frame.width](GpuPlace* place) {
+                page->picture->gpu->drawBatches();  // which may still draw what lies there
+                page->shelves.giveBack(spot, width);
+                delete place;
+            }};
+}
+
+Gpu::Room Gpu::roomFor(int width, int height) {
+    std::erase_if(pages_, [](const auto& known) { return known.expired(); });
+    for (const auto& known : pages_) {
+        Ref<SharedPage> page = known.lock();
+        if (const auto spot = page->shelves.take(width, height)) return {page, *spot};
+    }
+    auto page = std::make_shared<SharedPage>(
+        SharedPage{makePicture(SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide), Shelves(kPageSide)});
+    pages_.push_back(page);
+    return {page, page->shelves.take(width, height).value()};
 }
 
 void Gpu::overwrite(const GpuPicture& picture, int x, int y, const Image& premultiplied) {

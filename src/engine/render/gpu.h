@@ -9,6 +9,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/batches.h"
 #include "engine/render/image.h"
+#include "engine/render/shelves.h"
 #include "engine/scene/handles.h"
 
 // The SDL side of drawing, for the canvas and the displays. The game never includes this.
@@ -20,6 +21,12 @@ class Gpu;
 struct GpuPicture {
     Ref<Gpu> gpu;
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
+};
+
+// Where a picture lies: on a texture of its own, or on part of a page that small pictures share.
+struct GpuPlace {
+    Ref<GpuPicture> picture;
+    SDL_FRect uv{0, 0, 1, 1};  // from the texture's top-left corner
 };
 
 // Keeps SDL's video running. An Error if there is no display.
@@ -52,7 +59,10 @@ public:
     Rect fit(Size size) const;
 
     bool canHold(const Image& image) const;
+    // On a texture of its own, which `overwrite` can fill.
     Ref<GpuPicture> upload(const Image& premultiplied);
+    // A small picture shares a page with others, so that they are drawn together.
+    Ref<GpuPlace> place(const Image& premultiplied);
     // Fills a part, from its top-left corner on, that nothing has been drawn with yet.
     void overwrite(const GpuPicture& picture, int x, int y, const Image& premultiplied);
     Ref<GpuPicture> makeTarget(Size size);
@@ -73,6 +83,19 @@ public:
     Image read(Size size);
 
 private:
+    struct SharedPage {
+        Ref<GpuPicture> picture;
+        Shelves shelves;
+    };
+
+    Ref<GpuPlace> share(const Image& premultiplied);
+    struct Room {
+        Ref<SharedPage> page;
+        Shelves::Spot spot;
+    };
+
+    // On a page that has room, or a new one.
+    Room roomFor(int width, int height);
     Ref<GpuPicture> makePicture(SDL_TextureAccess access, int width, int height);
     void drawBatches();
 
@@ -85,6 +108,8 @@ private:
     // wait for the rasteriser.
     SDL_Rect clip_{};
     Batches batches_;
+    // Each lives as long as a picture on it.
+    std::vector<std::weak_ptr<SharedPage>> pages_;
 };
 
 }  // namespace babbelwin

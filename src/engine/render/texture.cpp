@@ -55,7 +55,7 @@ Ref<Texture> Texture::fromFile(std::filesystem::path path, std::string name) {
 }
 
 bool Texture::prepare(Gpu& gpu, bool coarse) {
-    if (uploaded_ && uploaded_->gpu.get() != &gpu) uploaded_ = nullptr;
+    if (uploaded_ && uploaded_->picture->gpu.get() != &gpu) uploaded_ = nullptr;
     if (!waiting_.rgba.empty()) {
         premultiply(waiting_);
         upload(gpu, std::exchange(waiting_, {}));
@@ -68,11 +68,13 @@ bool Texture::prepare(Gpu& gpu, bool coarse) {
 }
 
 void Texture::uploadPatches(Gpu& gpu) {
-    if (!uploaded_)
-        uploaded_ = gpu.upload(Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height)));
+    if (!uploaded_) {
+        const Image clear = Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));
+        uploaded_ = std::make_shared<GpuPlace>(GpuPlace{gpu.upload(clear)});
+    }
     for (Patch& patch : std::exchange(patches_, {})) {
         premultiply(patch.image);
-        gpu.overwrite(*uploaded_, patch.x, patch.y, patch.image);
+        gpu.overwrite(*uploaded_->picture, patch.x, patch.y, patch.image);
     }
 }
 
@@ -80,7 +82,7 @@ void Texture::upload(Gpu& gpu, Image premultiplied) {
     while (!gpu.canHold(premultiplied)) premultiplied = halved(premultiplied);
     opaque_ = isOpaque(premultiplied);
     inked_ = inkedPart(premultiplied);
-    uploaded_ = gpu.upload(premultiplied);
+    uploaded_ = gpu.place(premultiplied);
 }
 
 }  // namespace babbelwin

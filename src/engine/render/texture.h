@@ -13,6 +13,7 @@ namespace babbelwin {
 
 class Gpu;
 struct GpuPicture;
+struct GpuPlace;
 
 // A picture that can be drawn. Its pixels go to the GPU when a canvas needs them, and are not kept here.
 class Texture {
@@ -58,7 +59,7 @@ private:
     std::filesystem::path path_;
     Image waiting_;               // a picture from memory, until it is uploaded
     std::vector<Patch> patches_;  // likewise
-    Ref<GpuPicture> uploaded_;
+    Ref<GpuPlace> uploaded_;
     Rect inked_{{0, 0}, {1, 1}};  // outside this part, in uv, it is all clear
     bool opaque_ = false;
     bool halved_ = false;

@@ -14,4 +14,11 @@ inline void keepFreedMemory() {
 #endif
 }
 
+// Hands back what `keepFreedMemory` holds on to: worth it behind the curtain, when a whole screen has gone.
+inline void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace babbelwin
