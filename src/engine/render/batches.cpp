@@ -20,11 +20,6 @@ bool encloses(const Rect& outer, const Rect& inner) {
            outer.bottom() <= inner.bottom() + kSlack && inner.top() <= outer.top() + kSlack;
 }
 
-Rect covering(const Rect& a, const Rect& b) {
-    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
-    return {low, {std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y}};
-}
-
 Rect boundsOf(std::span<const SDL_Vertex> vertices) {
     SDL_FPoint low = vertices.front().position;
     SDL_FPoint high = low;
@@ -46,7 +41,7 @@ void Batches::add(Look look, std::span<const SDL_Vertex> vertices, std::span<con
     const Rect bounds = boundsOf(vertices).intersection(rectOf(look.clip));
     if (bounds.isEmpty()) return;
     Batch& batch = batchFor(look, bounds);
-    batch.bounds = covering(batch.bounds, bounds);
+    batch.bounds = batch.bounds.covering(bounds);
     const auto first = static_cast<int>(batch.vertices.size());
     for (const int index : indices) batch.indices.push_back(first + index);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());

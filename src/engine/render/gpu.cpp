@@ -9,7 +9,7 @@ namespace babbelwin {
 namespace {
 
 // A software rasteriser spends more on changing textures than on drawing small pictures, so they share pages.
-// Larger ones would leave too much of a page empty.
+// Taller ones would leave too much of a page empty.
 constexpr int kPageSide = 2048;
 constexpr int kLargestOnAPage = 384;
 // Around each picture on a page, a copy of its edge, so that filtering at the edge sees what it would see
@@ -132,8 +132,9 @@ Ref<GpuPicture> Gpu::upload(const Image& premultiplied) {
 }
 
 Ref<GpuPlace> Gpu::place(const Image& premultiplied) {
-    const int longest = std::max(premultiplied.width, premultiplied.height);
-    const bool small = !premultiplied.rgba.empty() && longest + 2 * kBorder <= kLargestOnAPage;
+    // Lines of text are long and low, and fill a page's rows well.
+    const bool small = !premultiplied.rgba.empty() && premultiplied.height + 2 * kBorder <= kLargestOnAPage &&
+                       premultiplied.width + 2 * kBorder <= kPageSide;
     if (small && limits_.max_texture_width >= kPageSide && limits_.max_texture_height >= kPageSide) {
         return share(premultiplied);
     }

@@ -11,6 +11,11 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}};
 }
 
+Rect Rect::covering(const Rect& other) const {
+    const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+    return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+}
+
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 a = apply(rect.origin);
     const Vec2 b = apply(Vec2{rect.right(), rect.bottom()});

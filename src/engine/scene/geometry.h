@@ -55,6 +55,8 @@ struct Rect {
     constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
     // Empty if they do not meet.
     Rect intersection(const Rect& other) const;
+    // The smallest box around both.
+    Rect covering(const Rect& other) const;
 };
 
 struct Color {

@@ -155,10 +155,11 @@ void Fonts::forgetOldestAtlas() {
 
 Fonts::Glyph Fonts::keep(const Image& image, const Rect& box) {
     if (image.rgba.empty()) return {};
+    auto pixels = std::make_shared<const Image>(image);
     std::optional<Rect> uv = atlases_.empty() ? std::nullopt : atlases_.back().add(image);
     if (!uv) uv = atlases_.emplace_back().add(image);
-    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box};  // larger than an atlas
-    return {atlases_.back().texture(), *uv, box};
+    if (!uv) return {Texture::fromImage(image), {{0, 0}, {1, 1}}, box, pixels};  // larger than an atlas
+    return {atlases_.back().texture(), *uv, box, pixels};
 }
 
 std::pair<Fonts::Face&, char32_t> Fonts::choose(char32_t character) {

@@ -15,9 +15,10 @@ namespace babbelwin {
 class Fonts : public Singleton<Fonts> {
 public:
     struct Glyph {
-        Ref<Texture> texture;  // white; null if there is nothing to see
-        Rect uv;               // its part of the texture, which it shares with others
-        Rect box;              // from the pen's place on the baseline
+        Ref<Texture> texture;     // white; null if there is nothing to see
+        Rect uv;                  // its part of the texture, which it shares with others
+        Rect box;                 // from the pen's place on the baseline
+        Ref<const Image> pixels;  // what the texture holds there
     };
 
     Fonts();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,30 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
+    // Lines from `first` to one before `end`.
+    struct LineRange {
+        std::size_t first;
+        std::size_t end;
+    };
+    // A line drawn once into a picture of its own: the rasteriser takes far longer over its glyphs.
+    struct LinePicture {
+        int glyphSize = 0;
+        Ref<Texture> texture;  // null if the line shows nothing
+        Rect box;              // from the line's start on its baseline
+    };
+
     void layOut();
     void fitBox();
     float lineHeight() const;
     float indentOf(const TextLine& line) const;
+    // Where a line starts, on its baseline.
+    Vec2 startOf(std::size_t line) const;
+    float onPixel(float pen, int glyphSize) const;
+    // While the text grows or shrinks, its glyphs are drawn one by one.
+    void drawGlyphs(Canvas& canvas, const DrawState& state, LineRange lines, int glyphSize,
+                    const Rect& visible) const;
+    void drawLines(Canvas& canvas, const DrawState& state, LineRange lines, int glyphSize);
+    LinePicture paintLine(std::size_t index, int glyphSize) const;
     // Adds the glyphs of a line that are in sight, with their boxes in the node.
     void setLine(std::size_t index, int glyphSize, const Rect& visible,
                  std::vector<Fonts::Glyph>& glyphs) const;
@@ -45,7 +66,8 @@ private:
     Size area_;
     std::u32string characters_;
     std::vector<TextLine> lines_;
-    float drawnScale_ = 0;  // in the window, when it was last drawn
+    float drawnScale_ = 0;                             // in the window, when it was last drawn
+    std::map<std::size_t, LinePicture> linePictures_;  // of the lines in sight
 };
 
 }  // namespace babbelwin

@@ -113,8 +113,35 @@ TEST(TextTest, OnlyWhatIsInSightOfALongTextGetsTextures) {
     text.setAnchor({});
     EXPECT_EQ(Texture::liveCount(), before);
 
+    // The atlas, and a picture for each line in sight, which goes with it.
+    constexpr std::size_t kMostLinesInSight = 5;
     EXPECT_GT(inkOf(bench.screenshot()).size.height, 80);
-    EXPECT_EQ(Texture::liveCount(), before + 1);
+    EXPECT_GT(Texture::liveCount(), before + 1);
+    EXPECT_LE(Texture::liveCount(), before + 1 + kMostLinesInSight);
+    text.setPosition({0, -1000});
+    bench.engine().draw();
+    EXPECT_LE(Texture::liveCount(), before + 1 + kMostLinesInSight);
+}
+
+TEST(TextTest, ALineDrawnAsOnePictureLooksLikeItsGlyphs) {
+    Bench bench({.size = {300, 100}, .draws = true});
+    // At this size a text that grows takes glyphs of the same size, drawn one by one.
+    Text& text = runningScene().add(create<Text>("Babbelwin, 宝宝 ok?", 32.0F));
+    text.setPosition({150, 50});
+    const Image steady = bench.screenshot();
+    text.setScale(1.000'1F);
+    const Image growing = bench.screenshot();
+    // Scaled a little, edges filter a little differently; a glyph out of place would differ by far more.
+    constexpr int kFilteringNoise = 32;
+    for (std::size_t i = 0; i < steady.rgba.size(); ++i) {
+        ASSERT_LE(std::abs(steady.rgba[i] - growing.rgba[i]), kFilteringNoise) << "byte " << i;
+    }
+    const Rect ink = inkOf(steady);
+    const Rect inkGrowing = inkOf(growing);
+    EXPECT_NEAR(ink.left(), inkGrowing.left(), 1);
+    EXPECT_NEAR(ink.right(), inkGrowing.right(), 1);
+    EXPECT_NEAR(ink.top(), inkGrowing.top(), 1);
+    EXPECT_GT(inkOf(steady).size.width, 200);
 }
 
 TEST(TextTest, AGlyphLooksTheSameWhicheverAtlasItLandsOn) {
