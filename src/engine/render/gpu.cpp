@@ -9,7 +9,7 @@ namespace babbelwin {
 namespace {
 
 // A software rasteriser spends more on changing textures than on drawing small pictures, so they share pages.
-// Taller ones would leave too much of a page empty; a larger page would take a frame in play too long to make.
+// Taller ones would leave too much of a page empty, and a larger page takes a frame in play too long to make.
 constexpr int kPageSide = 1024;
 constexpr int kLargestOnAPage = 384;
 // Around each picture on a page, a copy of its edge, so that filtering at the edge sees what it would see
