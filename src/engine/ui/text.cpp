@@ -44,13 +44,15 @@ Color multiplied(Color a, Color b) {
 
 // Glyphs are white: one laid over another only adds to its cover.
 void layOver(Image& line, const Image& glyph, int left, int top) {
+    constexpr std::size_t kAlpha = 3;  // red, green, blue, alpha
     for (int row = std::max(0, -top); row < std::min(glyph.height, line.height - top); ++row) {
         for (int column = std::max(0, -left); column < std::min(glyph.width, line.width - left); ++column) {
             const auto alpha =
-                glyph.rgba[(static_cast<std::size_t>(row) * glyph.width + column) * Image::kChannels + 3];
+                glyph
+                    .rgba[(static_cast<std::size_t>(row) * glyph.width + column) * Image::kChannels + kAlpha];
             auto* pixel = &line.rgba[(static_cast<std::size_t>(top + row) * line.width + left + column) *
                                      Image::kChannels];
-            pixel[3] = static_cast<std::uint8_t>(alpha + pixel[3] * (kOpaque - alpha) / kOpaque);
+            pixel[kAlpha] = static_cast<std::uint8_t>(alpha + pixel[kAlpha] * (kOpaque - alpha) / kOpaque);
             pixel[0] = pixel[1] = pixel[2] = kOpaque;
         }
     }
