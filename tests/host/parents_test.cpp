@@ -46,24 +46,30 @@ TEST(Consent, IsAskedAtEveryStartUntilItIsGiven) {
     EXPECT_EQ(screens().getCurrentScene(), SCENE_LOGO);
 }
 
-TEST(Policy, IsAskedForTwiceASecondUntilAUsableTextComes) {
+TEST(Policy, IsAskedForAgainWhenARequestHasFailedUntilAUsableTextComes) {
     Stage stage({.size = {2340, 1080}, .safeInset = 80.6F}, Game::Parent::New);
     QuibSDKManager::onYinSiZhengCe();
     const Node& popup = *findInScene<YinSiZhengCeKuangView>();
-    stage.wait(1.2);
-    EXPECT_EQ(stage.countRequests("/port/api/protocal?p_type=1"), 3);
+    stage.wait(15);
+    EXPECT_EQ(stage.countRequests("/port/api/protocal?p_type=1"), 1);
 
+    stage.requests().fail("protocal");
+    stage.wait(0.6);
     stage.requests().answer("protocal", "{}");
+    stage.wait(0.6);
     stage.requests().answer("protocal", policyReply("<p> </p>"));
-    stage.wait(0.5);
+    stage.wait(0.6);
     EXPECT_TRUE(popup.find("video_loading"));
+    EXPECT_EQ(stage.countRequests("protocal"), 4);
 
     stage.requests().answer("protocal", policyReply("<p>Good</p>"));
+    stage.wait(0.6);
+    YinSiZhengCeManager::getInstance().addYinSiHttp();
     stage.requests().answer("protocal", "garbage that must not replace it");
     stage.wait(3);
     EXPECT_FALSE(popup.find("video_loading"));
     EXPECT_EQ(popup.part<Text>("info").text(), "Good\n");
-    EXPECT_EQ(stage.countRequests("protocal"), 4);
+    EXPECT_EQ(stage.countRequests("protocal"), 5);
     EXPECT_EQ(popup.children().at(1)->part("close").windowBox().left(), 80);
 }
 

@@ -89,6 +89,11 @@ public:
         release();
     }
 
+    void refuse() {
+        response_.error = "too many requests are open";
+        stage_ = Stage::Finished;
+    }
+
     bool isDue(double now) const {
         return stage_ == Stage::Finished && (response_.succeeded || now >= requestedAt_ + kEarliestFailure);
     }
@@ -176,7 +181,16 @@ CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) {}
 CurlHttpClient::~CurlHttpClient() = default;
 
 void CurlHttpClient::get(HttpRequest request, Callback callback) {
-    transfers_.emplace_back(std::move(request), std::move(callback), now_);
+    const bool isFull = !hasRoom();
+    Transfer& transfer = transfers_.emplace_back(std::move(request), std::move(callback), now_);
+    if (isFull) transfer.refuse();
+}
+
+bool CurlHttpClient::hasRoom() const {
+    const auto open = std::count_if(transfers_.begin(), transfers_.end(), [](const Transfer& transfer) {
+        return transfer.stage() != Transfer::Stage::Finished;
+    });
+    return open < limits_.openTransfers;
 }
 
 void CurlHttpClient::poll(double seconds) {

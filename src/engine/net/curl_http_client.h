@@ -14,9 +14,11 @@ struct HttpLimits {
     std::size_t bytes = std::size_t{8} << 20U;                  // of a body
     int redirects = 5;
     int parallelTransfers = 6;  // further requests wait their turn
+    int openTransfers = 64;     // running or waiting; a request beyond them fails
 };
 
 // Speaks http and https only, redirects included. Any status but 2xx is a failure, and a failure has no body.
+// A request that finds as many open as the limits allow fails too, so that its queue stays short.
 class CurlHttpClient final : public HttpClient {
 public:
     explicit CurlHttpClient(HttpLimits limits = {});
@@ -30,6 +32,7 @@ private:
     class Session;
     class Transfer;
 
+    bool hasRoom() const;
     void startWaitingTransfers();
     void deliverReplies();
 

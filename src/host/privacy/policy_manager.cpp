@@ -1,5 +1,6 @@
 #include "host/privacy/policy_manager.h"
 
+#include <utility>
 #include <vector>
 
 #include "framework/state/data.h"
@@ -44,11 +45,13 @@ bool isBlank(std::string_view text) {
 }  // namespace
 
 void YinSiZhengCeManager::addYinSiHttp() {
+    if (std::exchange(isAsking_, true)) return;
     http().get({Server::getInstance().urlOf(kPath), kRequestTag},
                [this](const HttpResponse& response) { onResponseCallback(response); });
 }
 
 void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
+    isAsking_ = false;
     if (!response.succeeded) {
         logHttpFailure(response.error);
         return;

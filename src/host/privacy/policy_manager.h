@@ -12,7 +12,7 @@ namespace babbelwin {
 // Fetches the privacy policy (yinsi zhengce) and keeps its text (neirong) for the run.
 class YinSiZhengCeManager : public Singleton<YinSiZhengCeManager> {
 public:
-    // Every call sends a request.
+    // Sends a request, unless one is still out, so that a server that hangs does not gather them.
     void addYinSiHttp();
 
     // Plain lines, each with its line break; empty until a usable reply has come.
@@ -26,6 +26,7 @@ private:
     void onResponseCallback(const HttpResponse& response);
 
     std::string yinSiNeiRong_;
+    bool isAsking_ = false;
 };
 
 }  // namespace babbelwin

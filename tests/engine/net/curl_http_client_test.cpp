@@ -144,6 +144,19 @@ TEST_F(Http, FurtherRequestsWaitTheirTurn) {
     EXPECT_TRUE(pollUntil([this] { return replies.size() == 5; }, 0));
 }
 
+TEST_F(Http, RefusesRequestsBeyondTheOpenOnes) {
+    client.emplace(HttpLimits{.parallelTransfers = 2, .openTransfers = 3});
+    for (int i = 0; i < 4; ++i) request(base + "/held");
+    ASSERT_TRUE(pollUntil([this] { return replies.size() == 1; }, 0.25));
+    EXPECT_THAT(replies[0].error, HasSubstr("too many"));
+    EXPECT_EQ(clock, 1);
+    release();
+    EXPECT_TRUE(pollUntil([this] { return replies.size() == 4; }, 0));
+    request(base + "/held");
+    EXPECT_TRUE(pollUntil([this] { return replies.size() == 5; }, 0));
+    EXPECT_EQ(std::ranges::count_if(replies, &HttpResponse::succeeded), 4);
+}
+
 TEST_F(Http, MayEndInTheMiddleOfATransfer) {
     request(base + "/held");
     EXPECT_TRUE(pollUntil([this] { return held == 1; }, 0));
