@@ -32,6 +32,8 @@ void PingFenView::onRun() {
 }
 
 bool PingFenView::onTouchBegan(const Touch& touch) {
+    // A closing prompt has had its one press.
+    if (getIsClose()) return false;
     setClickNode(firstHit({&part(kConfirm), &part(kCancel), &part(kClose)}, touch.location));
     return true;
 }

@@ -80,27 +80,46 @@ TEST(Policy, IsFetchedWithTheFirstTitleScreenOnly) {
     EXPECT_EQ(stage.countRequests("protocal"), 1);
 }
 
+// Enters the map three times: the third entry is the one that may put the prompt up.
+const PingFenView* promptOnThirdEntry(Stage& stage) {
+    for (int entry = 1; entry <= 3; ++entry) {
+        EXPECT_FALSE(findInScene<PingFenView>());
+        stage.enter(SCENE_MAP);
+    }
+    return findInScene<PingFenView>();
+}
+
 TEST(Rating, IsAskedOnEveryThirdMapUntilItIsConfirmed) {
     Stage stage({}, Game::Parent::New);
-    const auto promptOnThirdEntry = [&stage] {
-        for (int entry = 1; entry <= 3; ++entry) {
-            EXPECT_FALSE(findInScene<PingFenView>());
-            stage.enter(SCENE_MAP);
-        }
-        return findInScene<PingFenView>();
-    };
     for (const char* refusal : {"bg/quxiao", "bg/close"}) {
-        const Node* prompt = promptOnThirdEntry();
+        const Node* prompt = promptOnThirdEntry(stage);
         ASSERT_TRUE(prompt);
         stage.tap(middleOf(buttons().button("set_on")));
         EXPECT_THAT(stage.callsFromTap(middleOf(prompt->part(refusal))), IsEmpty());
         stage.wait(0.6);
         EXPECT_FALSE(buttons().isMenuOpen());
     }
-    EXPECT_THAT(stage.callsFromTap(middleOf(promptOnThirdEntry()->part("bg/queren"))),
+    EXPECT_THAT(stage.callsFromTap(middleOf(promptOnThirdEntry(stage)->part("bg/queren"))),
                 ElementsAre("onCommon"));
     stage.wait(0.6);
-    EXPECT_FALSE(promptOnThirdEntry());
+    EXPECT_FALSE(promptOnThirdEntry(stage));
+}
+
+TEST(Rating, AClosingPromptTakesNoPress) {
+    Stage stage({}, Game::Parent::New);
+    const Node* prompt = promptOnThirdEntry(stage);
+    ASSERT_TRUE(prompt);
+    stage.tap(middleOf(prompt->part("bg/quxiao")));
+    EXPECT_THAT(stage.callsFromTap(middleOf(prompt->part("bg/queren"))), IsEmpty());
+    stage.wait(0.6);
+    EXPECT_FALSE(store().getBool("has_pingfen"));
+
+    prompt = promptOnThirdEntry(stage);
+    ASSERT_TRUE(prompt);
+    const Vec2 confirm = middleOf(prompt->part("bg/queren"));
+    stage.tap(confirm);
+    stage.tap(confirm);
+    EXPECT_EQ(stage.hostCalls().count("onCommon"), 1);
 }
 
 }  // namespace
