@@ -12,7 +12,7 @@ namespace babbelwin::trip {
 template <class View>
 class TripTest : public testing::Test {
 protected:
-    TripTest() { enter(/*twins=*/false); }
+    explicit TripTest(Size size = kDesignSize) : game({.size = size}) { enter(/*twins=*/false); }
 
     void enter(bool twins) {
         game.enter(SCENE_LEVEL5, twins);
