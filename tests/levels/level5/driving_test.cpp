@@ -115,6 +115,14 @@ TEST_F(Driving, OneFingerSteersAndAnotherCanPressTheButton) {
     EXPECT_FLOAT_EQ(view().car().y(), 147.64F);
 }
 
+TEST_F(Driving, AMissingObstacleStopsTheGameWithItsTag) {
+    start();
+    view().obstacle(3).remove();
+    EXPECT_THAT([&] { player.wait(0.2); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::HasSubstr("tagged 3"), testing::HasSubstr("che.csb"))));
+}
+
 TEST_F(Driving, TheSecondBabyRidesOnlyWithTwins) {
     EXPECT_FALSE(view().part("che/xiaohai2").isVisible());
     enter(/*twins=*/true);

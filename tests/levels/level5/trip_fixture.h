@@ -1,6 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "autoplay/routes/level5_moves.h"
 #include "engine/render/texture.h"
