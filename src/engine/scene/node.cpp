@@ -151,6 +151,12 @@ Node* Node::findByTag(int tag) const {
     return nullptr;
 }
 
+Node& Node::partTagged(int tag) const {
+    Node* found = findByTag(tag);
+    if (found == nullptr) throw Error("no part tagged " + std::to_string(tag) + " in " + describe());
+    return *found;
+}
+
 Node& Node::require(std::string_view path) const {
     Node* found = find(path);
     if (found == nullptr) throw Error("no part \"" + std::string(path) + "\" in " + describe());

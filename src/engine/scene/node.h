@@ -122,6 +122,8 @@ public:
     T& part(std::string_view path) const {
         return partsRoot().require(path).template as<T>();
     }
+    // The same for a child that the art knows by its tag.
+    Node& partTagged(int tag) const;
     template <class T>
     T& as() {
         auto* typed = dynamic_cast<T*>(this);

@@ -1,5 +1,8 @@
 #include "levels/level2/tou_qiu_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/game.h"
 #include "levels/common/motions.h"
 
@@ -115,9 +118,10 @@ bool TouQiuView::onTouchBegan(const Touch& touch) {
 
 // Only the first baby's balls sound, and put the hint off.
 bool TouQiuView::tapBall(const Thrower& thrower, const Touch& touch) {
-    Node* ball = ballOf(thrower);
-    if (!getIsClickNode(ball, touch.location)) return false;
+    Node* ball = ballAt(thrower, touch.location);
+    if (ball == nullptr) return false;
     isQiuFly(thrower) = true;
+    shotOf(thrower) = ball;
     decodeTouch();
     if (thrower.isFirst) {
         part(kHint).stopActions();
@@ -127,14 +131,21 @@ bool TouQiuView::tapBall(const Thrower& thrower, const Touch& touch) {
     }
     ball->stopActions();
     ball->run(sequence({moveTo(kShotSeconds, part(kBasket).position()),
-                        call([this, thrower] { land(thrower); }), removeSelf()}));
+                        call([this, thrower, ball] { land(thrower, *ball); }), removeSelf()}));
     return true;
 }
 
-void TouQiuView::land(const Thrower& thrower) {
+Node* TouQiuView::ballAt(const Thrower& thrower, Vec2 point) const {
+    std::vector<Node*> balls = getUINode()->childrenNamed(thrower.ball);
+    std::ranges::reverse(balls);
+    return firstHit(balls, point);
+}
+
+// A ball tapped after this one may still be on its way, and keeps its chance of a sweet.
+void TouQiuView::land(const Thrower& thrower, const Node& ball) {
     if (thrower.isFirst) sound().onPlayEffect("zalankuang.mp3");  // hitting the hoop
     part(kNet).run(sequence({scaleTo(kNetSeconds, kNetStretch), scaleTo(kNetSeconds, 1)}));
-    isQiuFly(thrower) = false;
+    if (shotOf(thrower).get() == &ball) isQiuFly(thrower) = false;
 }
 
 void TouQiuView::decodeTouch2() {
@@ -166,7 +177,7 @@ void TouQiuView::decodeTouchTimer() {
 
 void TouQiuView::catchSweet(const Thrower& thrower) {
     for (Sprite* sweet : itemsInLane(part(kItems))) {
-        if (!isQiuFly(thrower) || !getIsClickNode(ballOf(thrower), sweet->windowPosition())) continue;
+        if (!isQiuFly(thrower) || !getIsClickNode(shotOf(thrower).get(), sweet->windowPosition())) continue;
         isQiuFly(thrower) = false;
         raiseBar(barOf(thrower));
         burstSweet(*sweet);

@@ -38,7 +38,7 @@ private:
     void showThrow(const Thrower& thrower, Weak<Node>& animation);
     void throwBall(const Thrower& thrower);
     bool tapBall(const Thrower& thrower, const Touch& touch);
-    void land(const Thrower& thrower);
+    void land(const Thrower& thrower, const Node& ball);
     void catchSweet(const Thrower& thrower);
     void smileIfFull(const Thrower& thrower);
 
@@ -46,17 +46,21 @@ private:
     void decodeTouchTimer2();
     void hintLater();
 
-    // The oldest of that baby's balls, or null.
-    Node* ballOf(const Thrower& thrower) const { return getUINode()->find(thrower.ball); }
+    // The one of that baby's balls that the point is on, in the air or on its way to the basket; the one
+    // drawn on top where two overlap. Null if none.
+    Node* ballAt(const Thrower& thrower, Vec2 point) const;
     ProgressBar& barOf(const Thrower& thrower) const {
         return thrower.isFirst ? getJinDuTiao() : *jinDuTiao2_;
     }
     bool& isQiuFly(const Thrower& thrower) { return thrower.isFirst ? isQiuFly1_ : isQiuFly2_; }
+    Weak<Node>& shotOf(const Thrower& thrower) { return thrower.isFirst ? shot1_ : shot2_; }
 
     Weak<Node> rengQiuNode1_;  // throwing a ball: each baby's animation, while it plays
     Weak<Node> rengQiuNode2_;
     bool isQiuFly1_ = false;  // a tapped ball is on its way to the basket and may still catch a sweet
     bool isQiuFly2_ = false;
+    Weak<Node> shot1_;  // each baby's ball that was tapped last, while it flies to the basket
+    Weak<Node> shot2_;
     Weak<ProgressBar> jinDuTiao2_;
 };
 

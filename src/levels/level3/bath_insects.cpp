@@ -107,7 +107,9 @@ void Level3View::spray(Vec2 nozzle) {
 }
 
 void Level3View::checkInsects() {
-    const Node& panel = *shownInsectPanel();
+    const Node* shown = shownInsectPanel();
+    if (shown == nullptr) throw Error("the insect spray is in use, but no panel of insects is open");
+    const Node& panel = *shown;
     if (!panel.part(kFrame).children().empty()) return;
     Node& tool = retireTool();
     // On the widest windows the spray's way ends at the very edge, from where it is put out of sight.

@@ -86,8 +86,10 @@ const Level3View::Tool& Level3View::toolOf(const Node& node) {
          .jet = {.file = "gensui.plist", .from = {49.61F, 87.87F}, .z = -1},
          .loop = kPowderLoop},
     }};
-    return *std::find_if(kTools.begin(), kTools.end(),
-                         [&node](const Tool& tool) { return tool.name == node.name(); });
+    const auto* tool = std::find_if(kTools.begin(), kTools.end(),
+                                    [&node](const Tool& tool) { return tool.name == node.name(); });
+    if (tool == kTools.end()) throw Error(node.describe() + " is not one of the bath's tools");
+    return *tool;
 }
 
 void Level3View::addTool(std::string_view name) {

@@ -130,8 +130,10 @@ void KaiCheView::onTouchMoved(const Touch& touch) {
     car().setY(std::clamp(car().toParentSpace(touch.location).y, kLowestCarY, kHighestCarY));
 }
 
+// One car length ahead of the finger, measured in the road's units, so that it lies as far on every window.
 void KaiCheView::probeAhead(Vec2 finger) {
-    const Vec2 probe = finger + Vec2{car().size().width * car().scaleX(), 0};
+    const Vec2 probe =
+        car().parent()->toWindow(car().toParentSpace(finger) + Vec2{car().size().width * car().scaleX(), 0});
     for (int tag = 1; tag <= kObstacles && isDriving_; ++tag) {
         if (getIsClickNode(obstacle(tag), probe)) crash(obstacle(tag));
     }

@@ -13,7 +13,7 @@ public:
     static constexpr int kObstacles = 3;
 
     // From 1.
-    Node& obstacle(int tag) const { return *getUINode()->findByTag(tag); }
+    Node& obstacle(int tag) const { return getUINode()->partTagged(tag); }
     // From the end of the countdown to a crash, or to the end of the road.
     bool isDriving() const { return isDriving_; }
 

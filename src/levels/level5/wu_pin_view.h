@@ -22,7 +22,7 @@ protected:
 private:
     Node& box() const { return part("kuang"); }
     Sprite& dropZone() const { return box().part<Sprite>("wupin_"); }
-    Node& nextPlace() const { return *box().findByTag(wupinIndex_); }
+    Node& nextPlace() const { return box().partTagged(wupinIndex_); }
     // guizi: cabinet; bijiben: notebook
     Node& notebookSlot() const { return part("guizi/bijiben/flag"); }
     int wanted() const { return wupinList_.at(wupinIndex_); }

@@ -44,6 +44,8 @@ TEST_F(Nodes, AreOrderedByZThenArrivalAndFoundByPath) {
     EXPECT_EQ(scene.findByTag(-1), nullptr);
     EXPECT_THAT([&] { scene.part("table/spoon"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("table/spoon")));
+    EXPECT_EQ(&first.partTagged(0), &cup);
+    EXPECT_THAT([&] { scene.partTagged(0); }, testing::ThrowsMessage<Error>(testing::HasSubstr("tagged 0")));
 }
 
 TEST_F(Nodes, ChildrenStartAtTheParentsCornerAndTurnClockwise) {

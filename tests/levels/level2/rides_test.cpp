@@ -99,6 +99,43 @@ TEST(ThrowBall, OnlyATappedBallCatchesAndItCatchesOneSweetWheneverItIsTapped) {
     }
 }
 
+// A ball thrown while the one before is on its way to the basket can be tapped as well, and may catch a sweet
+// after that one has landed.
+TEST(ThrowBall, ABallCanBeTappedWhileTheOneBeforeFliesToTheBasket) {
+    Playground level;
+    level.start(GameNumber::ThrowBall);
+    Playground::clearLanes(Playground::view());
+    const Node& layout = *Playground::view().getUINode();
+    const auto newestBall = [&] {
+        const std::vector<Node*> balls = layout.childrenNamed("qiuqiu");
+        return balls.empty() ? nullptr : balls.back();
+    };
+    const auto awaitThrow = [&] {
+        const Node* before = newestBall();
+        level.player.waitUntil([&] { return newestBall() != nullptr && newestBall() != before; }, 2);
+        return Weak<Node>(newestBall());
+    };
+    const Weak<Node> first = awaitThrow();
+    level.player.wait(0.8);
+    level.player.tap(*first);
+    const Weak<Node> second = awaitThrow();
+    level.player.wait(0.1);
+    ASSERT_TRUE(first);
+    level.player.tap(*second);
+    const double tapped = level.player.seconds();
+    level.player.waitUntil([&] { return !first; }, 1);
+
+    Sprite& sweet = playground::addItem(Playground::part("wupin"), kQuickSweets, 1);
+    sweet.stopActions();
+    while (second && level.player.seconds() - tapped < 1) {
+        sweet.setPosition(sweet.parent()->toLocal(second->windowPosition()));
+        level.player.step();
+    }
+    EXPECT_LE(level.player.seconds() - tapped, 0.55);
+    EXPECT_EQ(level.game.sounds().count("zalankuang.mp3"), 2);
+    EXPECT_EQ(Playground::bar("jindutiao1").percent(), 10);
+}
+
 TEST(ThrowBall, EachTwinSmilesAtItsOwnBarAndNextWaitsForBoth) {
     Playground level(true);
     level.start(GameNumber::ThrowBall);

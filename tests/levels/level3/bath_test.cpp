@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "autoplay/navigation.h"
 #include "autoplay/routes/level3_moves.h"
@@ -6,6 +6,9 @@
 
 namespace babbelwin {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 // Its parameter says whether there are twins.
 class Bath : public testing::TestWithParam<bool> {
@@ -130,6 +133,22 @@ TEST_P(Bath, AToolLetGoWithWorkLeftStays) {
         player_.wait(2);
         EXPECT_EQ(bath::stage(), stage);
     }
+}
+
+// What holds only while the bath's state and its art do stops the game with a line that says what failed.
+TEST_P(Bath, ASprayLetGoWithNoPanelOpenStopsTheGame) {
+    playTo("insects");
+    player_.press(middleOf(part("shacongji")));
+    insectPanel().setOpacity(OPACITY_ARMED);
+    player_.release();
+    EXPECT_THAT([&] { player_.wait(1); }, ThrowsMessage<Error>(HasSubstr("no panel of insects is open")));
+}
+
+TEST_P(Bath, AToolThatTheBathDoesNotKnowStopsTheGame) {
+    playTo("insects");
+    Node& spray = part("shacongji");
+    spray.setName("shuiqiang");
+    EXPECT_THAT([&] { player_.press(middleOf(spray)); }, ThrowsMessage<Error>(HasSubstr("shuiqiang")));
 }
 
 TEST_P(Bath, ASprayLetGoTwiceDoesNotArmAClosedPanel) {

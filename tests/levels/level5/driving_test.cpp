@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include "trip_fixture.h"
 
@@ -113,11 +115,57 @@ TEST_F(Driving, OneFingerSteersAndAnotherCanPressTheButton) {
     EXPECT_FLOAT_EQ(view().car().y(), 147.64F);
 }
 
+TEST_F(Driving, AMissingObstacleStopsTheGameWithItsTag) {
+    start();
+    view().obstacle(3).remove();
+    EXPECT_THAT([&] { player.wait(0.2); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::HasSubstr("tagged 3"), testing::HasSubstr("che.csb"))));
+}
+
 TEST_F(Driving, TheSecondBabyRidesOnlyWithTwins) {
     EXPECT_FALSE(view().part("che/xiaohai2").isVisible());
     enter(/*twins=*/true);
     EXPECT_TRUE(view().part("che/xiaohai2").isVisible());
 }
+
+class DrivingOnAWindow : public TripTest<KaiCheView>, public testing::WithParamInterface<Size> {
+protected:
+    DrivingOnAWindow() : TripTest(GetParam()) {}
+};
+
+// The car meets what lies up to one car length ahead of the finger that holds it, and nothing further.
+TEST_P(DrivingOnAWindow, TheFingerLooksOneCarLengthAhead) {
+    const Node& car = view().car();
+    Node& obstacle = view().obstacle(2);
+    const float length = car.size().width * car.scaleX();
+    pressStart(player);
+    ASSERT_TRUE(player.waitUntil([] { return view().isDriving(); }, 3));
+    struct Case {
+        float lengths;
+        bool crashes;
+    };
+    for (const auto [lengths, crashes] : std::vector<Case>{{1.1F, false}, {0.9F, true}}) {
+        SCOPED_TRACE(testing::Message() << lengths << " car lengths");
+        for (int tag = 1; tag <= KaiCheView::kObstacles; ++tag) view().obstacle(tag).stopActions();
+        player.press(car.windowPosition());
+        // The obstacle's near edge, so many car lengths ahead of the finger, in the car's lane.
+        obstacle.setVisible(true);
+        obstacle.setPosition({car.x() + lengths * length - (obstacle.box().left() - obstacle.x()), car.y()});
+        player.moveOnce(car.windowPosition() + Vec2{0, 1});
+        EXPECT_EQ(view().isDriving(), !crashes);
+        player.release();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DrivingOnAWindow,
+                         testing::Values(Size{800, 600}, Size{1024, 768}, Size{2340, 1080}),
+                         [](const testing::TestParamInfo<Size>& window) {
+                             const auto pixels = [](float side) {
+                                 return std::to_string(static_cast<int>(side));
+                             };
+                             return pixels(window.param.width) + "x" + pixels(window.param.height);
+                         });
 
 }  // namespace
 }  // namespace babbelwin::trip

@@ -35,6 +35,14 @@ TEST_F(Packing, AnItemThatIsNotWantedGoesBack) {
     EXPECT_TRUE(teddy.isVisible());
 }
 
+TEST_F(Packing, AMissingPlaceInTheBoxStopsTheGameWithItsTag) {
+    view().part("kuang").findByTag(0)->remove();
+    const Node& item = *wantedItem(view());
+    const Node& box = view().part("kuang");
+    EXPECT_THAT([&] { player.drag(item, box); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("tagged 0")));
+}
+
 TEST_F(Packing, NothingIsAcceptedDuringAHopOrAfterTheLast) {
     const Vec2 box = middleOf(view().part("kuang"));
     const auto flick = [&](Vec2 item) {

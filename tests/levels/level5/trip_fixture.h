@@ -1,6 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "autoplay/routes/level5_moves.h"
 #include "engine/render/texture.h"
@@ -12,7 +12,7 @@ namespace babbelwin::trip {
 template <class View>
 class TripTest : public testing::Test {
 protected:
-    TripTest() { enter(/*twins=*/false); }
+    explicit TripTest(Size size = kDesignSize) : game({.size = size}) { enter(/*twins=*/false); }
 
     void enter(bool twins) {
         game.enter(SCENE_LEVEL5, twins);
