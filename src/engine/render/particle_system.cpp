@@ -69,6 +69,8 @@ void ParticleSystem::grow() {
     stopTick(kAgeTick);
     effect_.reset();
     textures_.clear();
+    // A burst is fired and forgotten, so nothing else would ever take it away.
+    remove();
 }
 
 // The burst's particles are numbered from 0, and the stream's after them.

@@ -13,14 +13,15 @@ class Texture;
 struct ParticleEffect;
 
 // Plays a particle file (see art/README.md) in its own space, from the moment it is in the scene.
-// No particle is stored: each is worked out from its number and its age when it is drawn.
+// No particle is stored: each is worked out from its number and its age when it is drawn. A system that ends
+// leaves its parent when its last particle has died.
 class ParticleSystem : public Node {
 public:
     explicit ParticleSystem(std::string_view file);
 
     // In place of the file's pictures.
     void setTexture(Ref<Texture> texture);
-    // The last particle has died. The node stays, but does nothing and holds nothing any more.
+    // The last particle has died. The node has left its parent, and holds nothing any more.
     bool isFinished() const { return effect_ == nullptr; }
 
 protected:

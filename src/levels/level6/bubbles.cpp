@@ -12,6 +12,9 @@ constexpr std::string_view kBubbleMaker = "shiyong/paopao";
 constexpr std::string_view kSpout = "shiyong/paopao_vec";
 
 constexpr int kBubblePictures = 4;
+// Every bubble is drawn in each frame and sent off afresh at each tap, so a toddler who taps on and on would
+// slow the room down without end. This many fill a quarter of it.
+constexpr std::size_t kMostBubbles = 24;
 constexpr float kTurnDegrees = 360;
 constexpr float kTurnSeconds = 15;
 
@@ -35,15 +38,21 @@ void Level6View::stirBubbles() {
 bool Level6View::popBubble(Vec2 point) {
     Node* bubble = firstHit(part(kBubbles).children(), point);
     if (bubble == nullptr) return false;
-    onPlayEffect("paopaopo.mp3");  // po: burst
-    effects().addParticle("particle_paopao.plist", *bubble);
-    bubble->remove();
+    burstBubble(*bubble);
     return true;
 }
 
+void Level6View::burstBubble(Node& bubble) {
+    onPlayEffect("paopaopo.mp3");  // po: burst
+    effects().addParticle("particle_paopao.plist", bubble);
+    bubble.remove();
+}
+
+// In a full room the oldest bubble bursts to make way for the new one.
 void Level6View::blowBubble(Vec2 point) {
     const Node& maker = part(kBubbleMaker);
     if (maker.opacity() != OPACITY_DONE || !getIsClickNode(maker, point)) return;
+    if (part(kBubbles).children().size() >= kMostBubbles) burstBubble(*part(kBubbles).children().front());
     const std::string picture =
         numbered("cg_6/cg_shiyong/paopao", dice().between(1, kBubblePictures), "_1.png");
     part(kBubbles).add(create<Sprite>(picture)).setPosition(part(kSpout).position());

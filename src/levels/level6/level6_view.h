@@ -31,6 +31,7 @@ private:
     void openTray();
 
     bool popBubble(Vec2 point);
+    void burstBubble(Node& bubble);
     void blowBubble(Vec2 point);
 
     Vec2 wanjuPos_;     // wanju: toy. Where the box's slot waits for one.

@@ -1,4 +1,6 @@
 // Bedtime: the toys into their box, the tray's tools onto their places, and a little play with the bubbles.
+// "bubbles" is the same level with a toddler who, once the bubble maker is in its place, taps it twice a
+// second for ten minutes before the other tools.
 #include <algorithm>
 
 #include "autoplay/route.h"
@@ -75,26 +77,62 @@ void playWithBubbles(Player& player) {
     if (bubble != bubbles.end()) player.tapIfThere(*bubble);
 }
 
-void placeTool(Player& player, const Node& tray) {
+bool isBubbleMakerPlaced() {
+    return level()->part("shiyong/paopao").opacity() == OPACITY_DONE;
+}
+
+void placeTool(Player& player, const Node& tray, const Errand& errand) {
+    const Node& place = level()->part("shiyong").part(errand.place);
+    carry(player, middleOf(tray.part("ui").part(errand.tool)), middleOf(place), "level6-carrying-a-tool");
+    if (isBubbleMakerPlaced()) playWithBubbles(player);
+    player.wait(buttons().isNextVisible() ? kNightfallSeconds : kAdmireSeconds);
+}
+
+void placeAnyTool(Player& player, const Node& tray) {
     const std::vector<Errand> open = openErrands();
     if (open.empty() || level()->part("wanjuxiang").hasActions()) return;
     player.shot("level6-tray");
-    const Errand errand = anyOf(player, open);
-    const Node& place = level()->part("shiyong").part(errand.place);
-    carry(player, middleOf(tray.part("ui").part(errand.tool)), middleOf(place), "level6-carrying-a-tool");
-    if (level()->part("shiyong/paopao").opacity() == OPACITY_DONE) playWithBubbles(player);
-    player.wait(buttons().isNextVisible() ? kNightfallSeconds : kAdmireSeconds);
+    placeTool(player, tray, anyOf(player, open));
     if (open.size() == 2) player.shot("level6-nearly-done");
 }
 
 void move(Player& player) {
     if (level() == nullptr || effects().hasDragCopy()) return;
     if (const Node* tray = findInScene<Level6ToolView>()) {
-        placeTool(player, *tray);
+        placeAnyTool(player, *tray);
     } else {
         tidyToy(player);
     }
 }
+
+class BubbleToddler {
+public:
+    explicit BubbleToddler(Player& player) : player_(player) {}
+
+    void move() {
+        const Node* tray = level() != nullptr ? findInScene<Level6ToolView>() : nullptr;
+        if (tray == nullptr || effects().hasDragCopy() || level()->part("wanjuxiang").hasActions()) {
+            babbelwin::move(player_);
+        } else if (!isBubbleMakerPlaced()) {
+            placeTool(player_, *tray, {"paopao", "paopao"});
+            tapsEnd_ = player_.seconds() + kTappingSeconds;
+        } else if (player_.seconds() < tapsEnd_) {
+            const double next = player_.seconds() + kTapSeconds;
+            player_.tap(middleOf(level()->part("shiyong/paopao")));
+            player_.wait(next - player_.seconds());
+        } else {
+            player_.shot("bubbles-after-ten-minutes");
+            placeAnyTool(player_, *tray);
+        }
+    }
+
+private:
+    static constexpr double kTappingSeconds = 600;
+    static constexpr double kTapSeconds = 0.5;
+
+    Player& player_;
+    double tapsEnd_ = 0;
+};
 
 void look(Player& player) {
     if (level() == nullptr) return;
@@ -116,7 +154,13 @@ void play(Player& player) {
     player.require(player.game().sounds().musicState() == MusicState::Playing, "the music did not come back");
 }
 
+void playWithTheBubbleMaker(Player& player) {
+    BubbleToddler toddler(player);
+    playLevel(player, {.level = 6, .move = [&] { toddler.move(); }, .look = [&] { look(player); }});
+}
+
 const RouteEntry entry("level6", {play});
+const RouteEntry bubbles("bubbles", {playWithTheBubbleMaker});
 
 }  // namespace
 }  // namespace babbelwin

@@ -27,8 +27,9 @@ protected:
     }
 };
 
-TEST_F(EffectsTest, ABurstFliesInItsNodesSpaceAndThenCostsNothing) {
+TEST_F(EffectsTest, ABurstFliesInItsNodesSpaceAndThenLeaves) {
     ParticleSystem& burst = emit(R"("count": 1, "life": [2, 2], "speed": 100, "gravity": [0, -100])");
+    const Weak<ParticleSystem> stays = burst;
     bench.wait(1);
     EXPECT_EQ(redAt({120, 100}), 255);
     burst.setY(100);
@@ -39,7 +40,7 @@ TEST_F(EffectsTest, ABurstFliesInItsNodesSpaceAndThenCostsNothing) {
     burst.setTexture(sweet);
     EXPECT_EQ(redAt({120, 50}), 100);
     bench.wait(1.1);
-    EXPECT_TRUE(burst.isFinished());
+    EXPECT_FALSE(stays);
     EXPECT_EQ(bench.engine().scheduler().jobCount(), 0);
     EXPECT_EQ(sweet.use_count(), 1);
 }

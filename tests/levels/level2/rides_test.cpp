@@ -1,7 +1,9 @@
 // The swing, the seesaw, the ball and the lift truck, and whether their layouts give a child a fair chance.
+#include <algorithm>
 #include <cmath>
 
 #include "levels/level2/playground_fixture.h"
+#include "support/node_peaks.h"
 
 namespace babbelwin {
 namespace {
@@ -28,6 +30,22 @@ TEST(Swing, ReachesEveryLaneLateAndSmilesAtTheCatchAfterTheTenth) {
     }
     EXPECT_TRUE(isSmiling(Playground::part("jindutiao")));
     EXPECT_FALSE(buttons().isNextVisible());
+}
+
+TEST(Swing, TenMinutesOfCatchingLeaveNothingBehind) {
+    Playground level;
+    level.start(GameNumber::Swing);
+    level.player.press(middleOf(Playground::part("qiuqian")));
+    const std::vector<std::size_t> peaks = peakNodesEachMinute(10, [&] {
+        const std::vector<Sprite*> sweets = playground::itemsInLanes(Playground::part("wupin"));
+        const auto lowest =
+            std::ranges::min_element(sweets, {}, [](const Sprite* sweet) { return sweet->y(); });
+        if (lowest != sweets.end())
+            level.player.moveToward({middleOf(**lowest).x, level.player.fingerAt().y});
+        level.player.step();
+    });
+    EXPECT_GT(level.game.sounds().count("pengzhuangtang.mp3"), 200);
+    EXPECT_TRUE(isFlat(peaks));
 }
 
 TEST(Swing, FollowsAFingerThatGrabsItAsItSwingsOut) {

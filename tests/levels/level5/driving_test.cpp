@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/node_peaks.h"
 #include "trip_fixture.h"
 
 namespace babbelwin::trip {
@@ -82,6 +83,17 @@ TEST_F(Driving, OneCrashGivesOneOverlayAndAFreshStart) {
     start();
     player.wait(1);
     EXPECT_NEAR(progress(view()), 3.3, 0.01);
+}
+
+TEST_F(Driving, TenMinutesOfCrashesLeaveNothingBehind) {
+    const std::vector<std::size_t> peaks = peakNodesEachMinute(10, [&] {
+        pressStart(player);
+        const Node* obstacle = view().isDriving() ? obstacleAhead(view()) : nullptr;
+        if (obstacle != nullptr && obstacle->y() != view().car().y()) steerTo(player, obstacle->y());
+        player.step();
+    });
+    EXPECT_GT(game.sounds().count("zhuangji.mp3"), 50);
+    EXPECT_TRUE(isFlat(peaks));
 }
 
 TEST_F(Driving, TouchingTheCarOutsideADriveStartsNothing) {

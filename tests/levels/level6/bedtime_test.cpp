@@ -4,6 +4,7 @@
 #include "host/catalogue/cai_ni_xi_huan_view.h"
 #include "levels/level6/level6_tool_view.h"
 #include "levels/level6/level6_view.h"
+#include "support/node_peaks.h"
 
 namespace babbelwin {
 namespace {
@@ -162,6 +163,30 @@ TEST_F(Bedtime, BubblesAreBlownAndPoppedOnceTheMakerIsPlaced) {
 
     player.wait(60);
     for (const Node* bubble : bubbles()) EXPECT_TRUE(isWithinReach(*bubble) && bubble->hasActions());
+}
+
+// Each bubble costs something in every frame, and more at every tap.
+TEST_F(Bedtime, ToddlerAtTheBubbleMakerFillsTheRoomOnlySoFar) {
+    startAtTray();
+    carry(tool("paopao"), place("paopao"));
+    const Vec2 maker = middleOf(place("paopao"));
+    const auto tapTwiceASecond = [&] {
+        const double next = player.seconds() + 0.5;
+        player.tap(maker);
+        player.wait(next - player.seconds());
+    };
+    EXPECT_TRUE(isFlat(peakNodesEachMinute(10, tapTwiceASecond)));
+    EXPECT_EQ(bubbles().size(), 24U);
+
+    // The oldest makes way, wherever it is.
+    for (Node* bubble : bubbles()) bubble->setPosition(bubble->toParentSpace(windowSize().middle()));
+    level().stirBubbles();
+    const Weak<Node> oldest = bubbles().front();
+    player.wait(0.5);
+    player.tap(maker);
+    EXPECT_FALSE(oldest);
+    EXPECT_EQ(bubbles().size(), 24U);
+    EXPECT_EQ(effects().children().size(), 1U);
 }
 
 TEST_F(Bedtime, NightFallsAsTheLastToolIsLetGo) {
