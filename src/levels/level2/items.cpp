@@ -13,7 +13,7 @@ Sprite& addItem(Node& lane, const ItemStream& stream, int kind) {
 
 Sprite& addItemInItsLane(const Node& lanes, const ItemStream& stream) {
     const int kind = dice().between(1, stream.kinds);
-    return addItem(*Weak(lanes.findByTag(kind)), stream, kind);
+    return addItem(lanes.partTagged(kind), stream, kind);
 }
 
 std::vector<Sprite*> itemsInLane(const Node& lane) {

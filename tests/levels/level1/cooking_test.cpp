@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -179,6 +180,15 @@ TEST_F(Cooking, TheJuicerTakesEachFruitOfTheRecipeOnceAndNoOther) {
     dropInJuicer(recipeFruit(3));
     EXPECT_EQ(part("zhazhiji/gaizi_kai").tag(), TAG_MARKED);
     EXPECT_TRUE(recipeFruit(3).isVisible());
+}
+
+TEST_F(Cooking, AFruitWithoutItsTickStopsTheGameWithItsTag) {
+    open(FOOD_GUOZHI);
+    player.tap(part("zhazhiji/gaizi_guan"));
+    const int fruit = recipeFruit(1).tag();
+    popup->getUINode()->part("gou").partTagged(fruit).remove();
+    EXPECT_THAT([&] { dropInJuicer(recipeFruit(1)); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("no part tagged " + std::to_string(fruit))));
 }
 
 TEST_F(Cooking, ARunningJuicerTakesNoFruitThroughAReopenedLid) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gmock/gmock.h>
+
 #include "levels/level2/playground_fixture.h"
 #include "support/node_peaks.h"
 
@@ -46,6 +48,14 @@ TEST(Swing, TenMinutesOfCatchingLeaveNothingBehind) {
     });
     EXPECT_GT(level.game.sounds().count("pengzhuangtang.mp3"), 200);
     EXPECT_TRUE(isFlat(peaks));
+}
+
+TEST(Swing, AMissingLaneStopsTheGameWithItsTag) {
+    Playground level;
+    level.start(GameNumber::Swing);
+    for (Node* lane : Playground::part("wupin").children()) lane->remove();
+    EXPECT_THAT([&] { level.player.wait(3); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("no part tagged")));
 }
 
 TEST(Swing, FollowsAFingerThatGrabsItAsItSwingsOut) {

@@ -122,7 +122,7 @@ void GuoZhiView::closeLid() {
 
 void GuoZhiView::putIn(Node& slot) {
     acceptDrop(slot);
-    getUINode()->part(kTicks).findByTag(slot.tag())->run(scaleTo(kTickSeconds, 1, Ease::BackOut));
+    getUINode()->part(kTicks).partTagged(slot.tag()).run(scaleTo(kTickSeconds, 1, Ease::BackOut));
     slot.setPosition(slot.position() + kPile.at(shuiGuoCount_++));
     slot.run(
         sequence({plop(), moveBy(kFallSeconds, kFall), call([this] { onPlayEffect(kFruitLandsSound); })}));
