@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "autoplay/navigation.h"
@@ -118,6 +120,93 @@ TEST_P(BadServer, NeitherStallsAStepNorTrapsThePlayer) {
         player, "the title", [&player] { return !closePopup(player); }, [] {});
     RecordProperty("longest_step_ms", static_cast<int>(longestStep * 1000));
     EXPECT_LT(longestStep, kLongestStepSeconds);
+}
+
+// A catalogue of three lists of 12 apps, whose icons are served by the test.
+class IconServer {
+public:
+    static constexpr int kApps = 12;
+
+    explicit IconServer(const std::function<void(int place, httplib::Response&)>& icon) {
+        server_.Get("/icon/([a-z]+)([0-9]+)",
+                    [this, icon](const httplib::Request& request, httplib::Response& response) {
+                        {
+                            const std::scoped_lock lock(mutex_);
+                            ++asked_[request.matches[1].str() + request.matches[2].str()];
+                        }
+                        icon(std::stoi(request.matches[2].str()), response);
+                    });
+        server_.Get("/port/api/appList", [this](const httplib::Request& request,
+                                                httplib::Response& response) {
+            const std::map<std::string, std::string> prefixes{{"1", "exit"}, {"2", "new"}, {"5", "popular"}};
+            response.set_content(
+                listReply(someNames(kApps, prefixes.at(request.get_param_value("type"))), url + "/icon/"),
+                "application/json");
+        });
+        server_.set_keep_alive_max_count(1);
+        url = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        serving_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    IconServer(const IconServer&) = delete;
+    IconServer& operator=(const IconServer&) = delete;
+    ~IconServer() { server_.stop(); }
+
+    // How often each icon was asked for, by the app's name.
+    std::map<std::string, int> asked() {
+        const std::scoped_lock lock(mutex_);
+        return asked_;
+    }
+
+    std::string url;
+
+private:
+    httplib::Server server_;
+    std::mutex mutex_;
+    std::map<std::string, int> asked_;
+    std::jthread serving_;
+};
+
+// Steps in about real time, until `done` or the game's clock has reached `seconds`.
+void playFor(Stage& stage, double seconds, const std::function<bool()>& done) {
+    for (int step = 0; step < seconds * 60 && !done(); ++step) {
+        std::this_thread::sleep_for(1ms);
+        stage.step();
+    }
+}
+
+TEST(BrokenIcons, HoldUpNoOtherIcon) {
+    const auto isBroken = [](int place) {
+        return place == 0 || place == 6 || place == IconServer::kApps - 1;
+    };
+    IconServer server([&isBroken, icon = iconBytes()](int place, httplib::Response& response) {
+        if (place == 6) {
+            response.set_content("<html><body>Not here</body></html>", "text/html");
+        } else if (isBroken(place)) {
+            response.status = 404;
+        } else {
+            response.set_content(icon, "image/png");
+        }
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    AppManager& catalogue = AppManager::getInstance();
+    const auto goodIconsHere = [&] {
+        for (const PromotedList* list :
+             {&catalogue.tuichuList(), &catalogue.xinList(), &catalogue.huobaoList()}) {
+            if (list->size() != IconServer::kApps) return false;
+            for (int place = 0; place < list->size(); ++place) {
+                if (!isBroken(place) && !list->apps[place].image) return false;
+            }
+        }
+        return true;
+    };
+    playFor(stage, 20, goodIconsHere);
+    EXPECT_TRUE(goodIconsHere());
+    playFor(stage, 20, [] { return false; });
+    for (const auto& [name, times] : server.asked()) {
+        const int place = std::stoi(name.substr(name.find_first_of("0123456789")));
+        EXPECT_LE(times, isBroken(place) ? 3 : 1) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
