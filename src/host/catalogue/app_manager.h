@@ -73,6 +73,8 @@ private:
         bool resting = false;
     };
 
+    // In pixels, of an icon that arrives now.
+    int keptIconSide() const;
     bool mayAskForIcon(const std::string& tag) const;
     void onIconFailed(const std::string& tag, const std::string& error);
     std::optional<int> lastIconToAskFor(const PromotedList& list) const;

@@ -1,6 +1,7 @@
 // How the catalogue fetches its icons.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -18,6 +19,9 @@ constexpr float kTickerSeconds = 0.02F;
 // In pixels. A larger picture is no icon; and no cell needs more than is kept.
 constexpr int kLongestIconSide = 2048;
 constexpr int kLongestKeptSide = 256;
+// All the icons together keep to this, so that lists of hundreds of apps keep smaller ones. A few dozen apps
+// keep the largest.
+constexpr double kIconBytes = 48.0 * 1024 * 1024;
 
 // A broken icon would otherwise be asked for again and again, and hold up the ones behind it.
 constexpr int kIconTries = 3;
@@ -34,13 +38,12 @@ bool isWebAddress(std::string_view address) {
 }
 
 // Null if the bytes are no picture of a sensible size.
-Ref<Texture> decodeIcon(std::string_view bytes) {
+Ref<Texture> decodeIcon(std::string_view bytes, int longestSide) {
     const auto claimed = Image::measure(bytes);
     if (!claimed || std::max(claimed->width, claimed->height) > kLongestIconSide) return nullptr;
     std::optional<Image> icon = Image::decode(bytes);
     if (!icon) return nullptr;
-    while (std::max(icon->width, icon->height) > kLongestKeptSide) icon = halved(*icon);
-    return Texture::fromImage(std::move(*icon));
+    return Texture::fromImage(shrunk(std::move(*icon), longestSide));
 }
 
 }  // namespace
@@ -49,14 +52,13 @@ void AppManager::requestIcon(const PromotedList& list, int index) {
     if (index < 0 || index >= list.size()) return;
     const APP_TYPE& app = list.apps[index];
     const std::string tag = iconTag(list, app);
-    if (app.image || !mayAskForIcon(tag) || !pngTags_.insert(tag).second) return;
+    if (app.image || !mayAskForIcon(tag) || pngTags_.contains(tag)) return;
     if (!isWebAddress(app.app_image)) {
-        // Asking again would not help.
-        pngTags_.erase(tag);
-        iconTries_[tag].failures = kIconTries;
+        iconTries_[tag].failures = kIconTries;  // asking again would not help
         logHttpFailure("an icon's address is neither http nor https: " + app.app_image);
         return;
     }
+    pngTags_.insert(tag);
     http().get({app.app_image, tag},
                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
 }
@@ -64,6 +66,12 @@ void AppManager::requestIcon(const PromotedList& list, int index) {
 bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
     const auto tries = iconTries_.find(iconTag(list, list.apps.at(index)));
     return tries != iconTries_.end() && tries->second.failures >= kIconTries;
+}
+
+int AppManager::keptIconSide() const {
+    const int apps = std::max(1, tuichuList_.size() + xinList_.size() + huobaoList_.size());
+    const double side = std::sqrt(kIconBytes / (static_cast<double>(Image::kChannels) * apps));
+    return std::min(static_cast<int>(side), kLongestKeptSide);
 }
 
 bool AppManager::mayAskForIcon(const std::string& tag) const {
@@ -87,7 +95,7 @@ void AppManager::onResponseCallbackApp(const HttpResponse& response) {
         onIconFailed(tag, response.error);
         return;
     }
-    const Ref<Texture> icon = decodeIcon(response.body);
+    const Ref<Texture> icon = decodeIcon(response.body, keptIconSide());
     if (!icon) {
         onIconFailed(tag, "the reply is no usable picture");
         return;
