@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/pixels.h"
 #include "support/temporary_folder.h"
 
@@ -37,6 +39,22 @@ TEST(Image, DecodingInBandsGivesTheSamePixelsAtAnOddSize) {
     premultiply(image);
     EXPECT_EQ(decodeForGpu(bytes, false).value().rgba, image.rgba);
     EXPECT_EQ(decodeForGpu(bytes, true).value().rgba, halved(image).rgba);
+}
+
+TEST(Image, ShrinkingWeighsEachPixelByHowMuchOfItIsCovered) {
+    // Three pixels into two: each takes two thirds of its outer one and a third of the middle one.
+    const Image row{3, 1, {0, 30, 90, 255, 150, 60, 0, 255, 255, 255, 255, 0}};
+    const Image two = shrunk(row, 2);
+    EXPECT_EQ(std::pair(two.width, two.height), std::pair(2, 1));
+    EXPECT_EQ(two.rgba, (std::vector<std::uint8_t>{50, 40, 60, 255, 220, 190, 170, 85}));
+
+    // Halved first, and then by the rest; the proportions stay, and a plain picture stays plain.
+    Image plain = Image::blank(1000, 300);
+    std::ranges::fill(plain.rgba, 77);
+    const Image small = shrunk(plain, 128);
+    EXPECT_EQ(std::pair(small.width, small.height), std::pair(128, 38));
+    EXPECT_TRUE(std::ranges::all_of(small.rgba, [](std::uint8_t value) { return value == 77; }));
+    EXPECT_EQ(shrunk(kSample, 128).rgba, kSample.rgba);
 }
 
 TEST(Image, AFailedSaveLeavesNothingBehind) {

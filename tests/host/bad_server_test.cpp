@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "autoplay/navigation.h"
@@ -14,6 +16,7 @@
 #include "host/replies.h"
 #include "host/sdk_manager.h"
 #include "host/stage.h"
+#include "support/temporary_folder.h"
 
 namespace babbelwin {
 namespace {
@@ -118,6 +121,129 @@ TEST_P(BadServer, NeitherStallsAStepNorTrapsThePlayer) {
         player, "the title", [&player] { return !closePopup(player); }, [] {});
     RecordProperty("longest_step_ms", static_cast<int>(longestStep * 1000));
     EXPECT_LT(longestStep, kLongestStepSeconds);
+}
+
+// A catalogue of three lists of as many apps, whose icons are served by the test.
+class IconServer {
+public:
+    IconServer(int apps, const std::function<void(int place, httplib::Response&)>& icon) {
+        server_.Get("/icon/([a-z]+)([0-9]+)",
+                    [this, icon](const httplib::Request& request, httplib::Response& response) {
+                        {
+                            const std::scoped_lock lock(mutex_);
+                            ++asked_[request.matches[1].str() + request.matches[2].str()];
+                        }
+                        icon(std::stoi(request.matches[2].str()), response);
+                    });
+        server_.Get("/port/api/appList", [this, apps](const httplib::Request& request,
+                                                      httplib::Response& response) {
+            const std::map<std::string, std::string> prefixes{{"1", "exit"}, {"2", "new"}, {"5", "popular"}};
+            response.set_content(
+                listReply(someNames(apps, prefixes.at(request.get_param_value("type"))), url + "/icon/"),
+                "application/json");
+        });
+        server_.set_keep_alive_max_count(1);
+        url = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        serving_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    IconServer(const IconServer&) = delete;
+    IconServer& operator=(const IconServer&) = delete;
+    ~IconServer() { server_.stop(); }
+
+    // How often each icon was asked for, by the app's name.
+    std::map<std::string, int> asked() {
+        const std::scoped_lock lock(mutex_);
+        return asked_;
+    }
+
+    std::string url;
+
+private:
+    httplib::Server server_;
+    std::mutex mutex_;
+    std::map<std::string, int> asked_;
+    std::jthread serving_;
+};
+
+// Gives the real client's replies time to come in between steps, until `done` or until the game's clock has
+// reached `seconds`.
+void playFor(Stage& stage, double seconds, const std::function<bool()>& done) {
+    for (int step = 0; step < seconds * 60 && !done(); ++step) {
+        std::this_thread::sleep_for(1ms);
+        stage.step();
+    }
+}
+
+// The entries of the three lists, with their places.
+void forEachApp(const std::function<void(const APP_TYPE& app, int place)>& visit) {
+    const AppManager& catalogue = AppManager::getInstance();
+    for (const PromotedList* list :
+         {&catalogue.tuichuList(), &catalogue.xinList(), &catalogue.huobaoList()}) {
+        for (int place = 0; place < list->size(); ++place) visit(list->apps[place], place);
+    }
+}
+
+// Of each list's 12 icons, those at 0 and 11 are not there, and the one at 6 is a web page.
+TEST(BrokenIcons, HoldUpNoOtherIcon) {
+    constexpr int kApps = 12;
+    constexpr int kGoodIcons = 3 * (kApps - 3);
+    const auto isBroken = [](int place) { return place == 0 || place == 6 || place == kApps - 1; };
+    IconServer server(kApps, [&isBroken, icon = iconBytes()](int place, httplib::Response& response) {
+        if (place == 6) {
+            response.set_content("<html><body>Not here</body></html>", "text/html");
+        } else if (isBroken(place)) {
+            response.status = 404;
+        } else {
+            response.set_content(icon, "image/png");
+        }
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    int goodIcons = 0;
+    const auto allGoodIconsHere = [&] {
+        goodIcons = 0;
+        forEachApp(
+            [&](const APP_TYPE& app, int place) { goodIcons += !isBroken(place) && app.image ? 1 : 0; });
+        return goodIcons == kGoodIcons;
+    };
+    playFor(stage, 20, allGoodIconsHere);
+    EXPECT_EQ(goodIcons, kGoodIcons);
+    playFor(stage, 20, [] { return false; });
+    for (const auto& [name, times] : server.asked()) {
+        const int place = std::stoi(name.substr(name.find_first_of("0123456789")));
+        EXPECT_LE(times, isBroken(place) ? 3 : 1) << name;
+    }
+}
+
+// The rest of the game takes about 170 MB, and each icon that is drawn costs about as much again on the GPU,
+// so the icons may take this within the 300 MB that the game may take at most.
+constexpr std::size_t kMostIconBytes = std::size_t{64} << 20U;
+
+TEST(HostileCatalogue, ThreeListsOfLargeIconsStayWithinTheGamesMemory) {
+    Image large = Image::blank(512, 512);
+    for (std::size_t i = 0; i < large.rgba.size(); ++i) large.rgba[i] = static_cast<std::uint8_t>(i / 2048);
+    const TemporaryFolder folder;
+    ASSERT_TRUE(large.save(folder.path() / "large.png"));
+    const int apps = static_cast<int>(kMostAppsInList);
+    IconServer server(apps, [icon = folder.read("large.png")](int /*place*/, httplib::Response& response) {
+        response.set_content(icon, "image/png");
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    int icons = 0;
+    std::size_t bytes = 0;
+    const auto allIconsHere = [&] {
+        icons = 0;
+        bytes = 0;
+        forEachApp([&](const APP_TYPE& app, int /*place*/) {
+            if (!app.image) return;
+            ++icons;
+            bytes += static_cast<std::size_t>(app.image->size().width * app.image->size().height) * 4;
+        });
+        return icons == 3 * apps;
+    };
+    playFor(stage, 600, allIconsHere);
+    EXPECT_EQ(icons, 3 * apps);
+    EXPECT_LT(bytes, kMostIconBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

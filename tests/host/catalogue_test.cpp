@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/render/texture.h"
 #include "host/sdk_manager.h"
 #include "host/stage.h"
@@ -92,24 +94,58 @@ TEST(Catalogue, FetchesOneIconAtATimeFromTheEndOfEachList) {
     EXPECT_TRUE(catalogue().huobaoList().apps[0].image);
 }
 
-TEST(Catalogue, RefusesBadIconsWithoutHammeringTheServerAndShrinksLargeOnes) {
+TEST(Catalogue, RefusesBadIconsAndShrinksLargeOnes) {
     Stage stage;
     stage.enter(SCENE_MAP);  // the title would ask for icons too
     stage.answerLists({"a"}, {"b"}, {"c"});
-    const APP_TYPE& app = catalogue().tuichuList().apps[0];
-    stage.wait(0.1);
-    int requests = 1;
+    const auto isAsked = [&stage](const std::string& url) {
+        return std::ranges::count(stage.requests().pending(), url, &HttpRequest::url) > 0;
+    };
     for (const std::string& bad :
          {std::string("no picture"), iconBytes().substr(0, 200), blankPng(4000, 1)}) {
+        for (int step = 0; step < 5 * 60 && !isAsked("http://icons.test/a"); ++step) stage.step();
         stage.requests().answer("icons.test/a", bad);
-        stage.wait(0.9);
-        EXPECT_FALSE(app.image);
-        EXPECT_EQ(stage.countRequests("icons.test"), requests++);
-        stage.wait(0.2);
+        stage.step();
     }
-    stage.requests().answer("icons.test/a", blankPng(1024, 512));
+    EXPECT_FALSE(catalogue().tuichuList().apps[0].image);
+    EXPECT_TRUE(catalogue().iconGivenUp(catalogue().tuichuList(), 0));
+    EXPECT_EQ(stage.countRequests("icons.test/a"), 3);
+
+    stage.requests().answer("icons.test/b", blankPng(1024, 512));
     stage.step();
-    EXPECT_EQ(app.image->size(), (Size{256, 128}));
+    EXPECT_EQ(catalogue().xinList().apps[0].image->size(), (Size{256, 128}));
+}
+
+TEST(Catalogue, TriesABrokenIconAFewTimesWithGrowingPausesAndFetchesTheOthersMeanwhile) {
+    Stage stage;
+    stage.enter(SCENE_MAP);  // the title would ask for icons too
+    stage.requests().answer("?type=1", listReply({"odd"}, "ftp://icons.test/"));
+    stage.answerList(2, {"lost", "a", "page", "b"});
+    stage.answerList(5, {"c"});
+    stage.missingIcons = {"lost"};
+    stage.notPictures = {"page"};
+    // When each icon was asked for, in steps.
+    std::map<std::string, std::vector<int>> asked;
+    for (int step = 0; step < 30 * 60; ++step) {
+        for (const std::string name : {"lost", "page", "a", "b", "c", "odd"}) {
+            if (stage.countRequests("test/" + name) > std::ssize(asked[name])) asked[name].push_back(step);
+        }
+        stage.serveIcons(1.0 / 60);
+    }
+    for (const std::string broken : {"lost", "page"}) {
+        const std::vector<int>& steps = asked[broken];
+        ASSERT_EQ(steps.size(), 3) << broken;
+        EXPECT_LT(steps[1] - steps[0], steps[2] - steps[1]) << broken << ": the pauses grow";
+    }
+    for (const std::string good : {"a", "b", "c"}) {
+        ASSERT_EQ(asked[good].size(), 1) << good;
+        EXPECT_LT(asked[good][0], asked["lost"][1]) << good << " waits for a broken icon";
+    }
+    EXPECT_TRUE(asked["odd"].empty());
+    const PromotedList& fresh = catalogue().xinList();
+    EXPECT_TRUE(catalogue().iconGivenUp(fresh, 0) && catalogue().iconGivenUp(fresh, 2));
+    EXPECT_FALSE(catalogue().iconGivenUp(fresh, 1));
+    EXPECT_TRUE(catalogue().iconGivenUp(catalogue().tuichuList(), 0));
 }
 
 TEST(Catalogue, FetchesIconsFromWebAddressesOnly) {

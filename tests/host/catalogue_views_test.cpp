@@ -185,6 +185,30 @@ TEST_F(CatalogueScreens, TheTeaserTakesTapsWithinACircleAndOnTheName) {
     EXPECT_FALSE(findInScene<AppView>());
 }
 
+// The page shows an app whose icon cannot be had without it; the other screens leave it out.
+TEST_F(CatalogueScreens, EveryScreenFillsItsOtherCellsPastBrokenIcons) {
+    stage.missingIcons = {"lost"};
+    stage.notPictures = {"page"};
+    stage.answerLists({"lost", "e1", "page", "e2"}, {"lost"}, {"p1", "page", "p2", "lost", "p3"});
+    const Node& page = openPage(12);
+    const Node& strip = page.part("gundong/xin");
+    const Node& row = page.part("gundong/gengduo").children().at(0)->part("gengduo");
+    EXPECT_THAT(shownApps(strip), ElementsAre("lost"));
+    EXPECT_THAT(shownApps(row), ElementsAre("p1", "page", "p2", "lost", "p3"));
+    EXPECT_EQ(row.part("page/kuang").children().size() + 1, row.part("p1/kuang").children().size());
+    EXPECT_FALSE(page.part("app_loading").isVisible());
+    EXPECT_THAT(stage.callsFromTap(middleOf(strip.part("lost"))), opens("lost"));
+
+    EXPECT_THAT(shownApps(openDialog().part("gengduo")), UnorderedElementsAre("e1", "e2"));
+    const Node& popup = QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
+    stage.serveIcons(1);
+    EXPECT_THAT(shownApps(popup.part("bg/kuang_root")), UnorderedElementsAre("p1", "p2", "p3"));
+    const Node& teaser = openTeaser().part("root");
+    EXPECT_FALSE(teaser.children().front()->isVisible());
+    EXPECT_THAT(shownApps(teaser), testing::Each(testing::StartsWith("p")));
+    EXPECT_THAT(shownApps(teaser), SizeIs(2));
+}
+
 // The monkey's own route has no server, and so never meets a filled screen.
 TEST_F(CatalogueScreens, SurviveAToddlerWhileTheyFill) {
     stage.answerLists(someNames(5, "exit"), someNames(20, "new"), someNames(40));

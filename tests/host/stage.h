@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ inline std::string iconBytes() {
 
 // The game, with the test as its server.
 class Stage : public Game {
+    static constexpr std::string_view kIcons = "http://icons.test/";
+    static constexpr const char* kWebPage = "<html><body>Not found</body></html>";
+
 public:
     using Game::Game;
     using Names = std::vector<std::string>;
@@ -56,16 +61,27 @@ public:
         answerList(5, popular);
     }
 
-    // Lets time pass, and answers every request for an icon at once.
+    // Lets time pass, and answers every request for an icon at once: with a 404 for the names in
+    // `missingIcons`, with a web page for those in `notPictures`, and else with a picture.
     void serveIcons(double seconds) {
-        for (int steps = static_cast<int>(seconds * 60); steps > 0; --steps) {
+        for (int steps = static_cast<int>(std::lround(seconds * 60)); steps > 0; --steps) {
             for (const HttpRequest& request : requests().pending()) {
-                if (request.url.starts_with("http://icons.test/"))
-                    requests().answer(request.url, iconBytes());
+                if (!request.url.starts_with(kIcons)) continue;
+                const std::string name = request.url.substr(kIcons.size());
+                if (std::ranges::count(missingIcons, name) > 0) {
+                    requests().fail(request.url, "HTTP status 404");
+                } else {
+                    requests().answer(request.url, std::ranges::count(notPictures, name) > 0
+                                                       ? std::string(kWebPage)
+                                                       : iconBytes());
+                }
             }
             step();
         }
     }
+
+    Names missingIcons;
+    Names notPictures;
 
     int countRequests(std::string_view urlPart) {
         return static_cast<int>(

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/render/png_rows.h"
 
@@ -66,6 +69,60 @@ std::optional<Image> decodeInBands(PngRows& rows, Image::Extent extent, bool hal
     return whole;
 }
 
+// The source pixels that one pixel of a smaller row or column covers: from `first` on, with their weights.
+struct Cover {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> coversOf(int source, int target) {
+    const double step = static_cast<double>(source) / target;
+    std::vector<Cover> covers(target);
+    for (int index = 0; index < target; ++index) {
+        const double start = index * step;
+        const double end = std::min((index + 1) * step, static_cast<double>(source));
+        Cover& cover = covers[index];
+        cover.first = static_cast<int>(start);
+        for (int pixel = cover.first; pixel < end; ++pixel) {
+            const double covered = std::min(end, pixel + 1.0) - std::max(start, static_cast<double>(pixel));
+            cover.weights.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return covers;
+}
+
+// Rows first, then columns.
+Image resampled(const Image& image, int width, int height) {
+    const std::vector<Cover> across = coversOf(image.width, width);
+    const std::vector<Cover> down = coversOf(image.height, height);
+    const std::size_t narrowRow = static_cast<std::size_t>(width) * kChannels;
+    std::vector<float> narrow(narrowRow * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* in = rowOf(image, y);
+        float* out = &narrow[y * narrowRow];
+        for (int x = 0; x < width; ++x) {
+            const Cover& cover = across[x];
+            for (std::size_t k = 0; k < cover.weights.size(); ++k) {
+                const std::uint8_t* pixel = in + (cover.first + k) * kChannels;
+                for (std::size_t c = 0; c < kChannels; ++c)
+                    out[x * kChannels + c] += cover.weights[k] * pixel[c];
+            }
+        }
+    }
+    Image small = Image::blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Cover& cover = down[y];
+        std::uint8_t* out = &small.rgba[y * narrowRow];
+        for (std::size_t value = 0; value < narrowRow; ++value) {
+            float sum = 0;
+            for (std::size_t k = 0; k < cover.weights.size(); ++k)
+                sum += cover.weights[k] * narrow[(cover.first + k) * narrowRow + value];
+            out[value] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, long{kOpaque}));
+        }
+    }
+    return small;
+}
+
 }  // namespace
 
 void premultiply(Image& image) {
@@ -93,6 +150,19 @@ Image halved(const Image& image) {
         if (width % 2 != 0) put(width / 2, width - 1, width - 1);
     }
     return half;
+}
+
+Image shrunk(Image image, int longestSide) {
+    // Halving is quicker, as long as it leaves enough.
+    Image small = std::move(image);
+    while (std::max(small.width, small.height) / 2 >= longestSide) small = halved(small);
+    const int longest = std::max(small.width, small.height);
+    if (longest <= longestSide) return small;
+    const auto side = [&](int length) {
+        return std::max(1,
+                        static_cast<int>(std::lround(static_cast<double>(length) * longestSide / longest)));
+    };
+    return resampled(small, side(small.width), side(small.height));
 }
 
 std::optional<Image> decodeForGpu(std::string_view bytes, bool halve) {

@@ -62,16 +62,32 @@ void AddMoreView::addPopularIcon(int iconIndex) {
 void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu) {
     const Weak<Node> cell = part(kCells).children().at(iconIndex);
     cell->setVisible(true);
-    awaitIcon(list, suiJiShu, kPatientRetry, [this, cell, &list, suiJiShu, iconIndex] {
-        addPicture(*cell, list.apps[suiJiShu], kSparePixels);
-        cell->part(kSpinnerName).remove();
-        nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
-        if (iconIndex + 1 < kCellCount) {
-            addPopularIcon(iconIndex + 1);
-        } else {
-            wiggle();
-        }
-    });
+    awaitIcon(
+        list, suiJiShu, kPatientRetry,
+        [this, cell, &list, suiJiShu, iconIndex] {
+            addPicture(*cell, list.apps[suiJiShu], kSparePixels);
+            cell->part(kSpinnerName).remove();
+            nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
+            addNextIcon(iconIndex);
+        },
+        // An app without its icon is left out: a popular one gives its cell to another, and the new one's
+        // cell stays hidden, as it does when there is no new app.
+        [this, cell, iconIndex] {
+            cell->setVisible(false);
+            if (iconIndex == 0) {
+                addNextIcon(iconIndex);
+            } else {
+                addPopularIcon(iconIndex);
+            }
+        });
+}
+
+void AddMoreView::addNextIcon(int iconIndex) {
+    if (iconIndex + 1 < kCellCount) {
+        addPopularIcon(iconIndex + 1);
+    } else {
+        wiggle();
+    }
 }
 
 // In turn, a second apart.

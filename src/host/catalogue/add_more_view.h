@@ -22,6 +22,8 @@ private:
 
     void addPopularIcon(int iconIndex);
     void addIcon(int iconIndex, const PromotedList& list, int suiJiShu);
+    // After the cell of that index: the next cell, or the wiggle once the last is filled.
+    void addNextIcon(int iconIndex);
     void wiggle() const;
     Node& labelOf(const Node& cell) const;
     Node* cellAt(Vec2 point) const;

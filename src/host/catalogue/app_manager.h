@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,8 +41,10 @@ public:
     bool xinLoaded() const { return xinList_.loaded; }
     bool huobaoLoaded() const { return huobaoList_.loaded; }
 
-    // Asks for an entry's icon, unless it is there or on its way.
+    // Asks for an entry's icon, unless it is there, on its way, resting after a failure or given up.
     void requestIcon(const PromotedList& list, int index);
+    // After a few failures an icon is not asked for again in this run, and its entry goes without.
+    bool iconGivenUp(const PromotedList& list, int index) const;
     void addPngHttp(int index) { requestIcon(xinList_, index); }
     void addPngHttp2(int index) { requestIcon(tuichuList_, index); }
     void addPngHttp3(int index) { requestIcon(huobaoList_, index); }
@@ -63,6 +67,17 @@ private:
     void drawBadges();
     int getNotGoodIndex();
 
+    // How an icon has fared: a failed one rests for a while before it may be asked for again.
+    struct IconTries {
+        int failures = 0;
+        bool resting = false;
+    };
+
+    // In pixels, of an icon that arrives now.
+    int keptIconSide() const;
+    bool mayAskForIcon(const std::string& tag) const;
+    void onIconFailed(const std::string& tag, const std::string& error);
+    std::optional<int> lastIconToAskFor(const PromotedList& list) const;
     void startIconTicker();
     void askForLastMissingIcon();
     void onResponseCallbackApp(const HttpResponse& response);
@@ -77,6 +92,7 @@ private:
     // The requests that are sent and have not failed.
     std::set<std::string> listTags_;
     std::set<std::string> pngTags_;
+    std::map<std::string, IconTries, std::less<>> iconTries_;  // by tag, of the icons that have failed
 };
 
 }  // namespace babbelwin

@@ -1,6 +1,7 @@
 // How the catalogue fetches its icons.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -18,16 +19,16 @@ constexpr float kTickerSeconds = 0.02F;
 // In pixels. A larger picture is no icon; and no cell needs more than is kept.
 constexpr int kLongestIconSide = 2048;
 constexpr int kLongestKeptSide = 256;
+// All the icons together keep to this, so that lists of hundreds of apps keep smaller ones. A few dozen apps
+// keep the largest.
+constexpr double kIconBytes = 48.0 * 1024 * 1024;
+
+// A broken icon would otherwise be asked for again and again, and hold up the ones behind it.
+constexpr int kIconTries = 3;
+constexpr float kFirstIconPause = 1;  // seconds after a failure, doubling with each
 
 std::string iconTag(const PromotedList& list, const APP_TYPE& app) {
     return list.keyword + "_" + app.app_name;
-}
-
-std::optional<int> lastWithoutIcon(const PromotedList& list) {
-    for (int index = list.size() - 1; index >= 0; --index) {
-        if (!list.apps[index].image) return index;
-    }
-    return std::nullopt;
 }
 
 bool isWebAddress(std::string_view address) {
@@ -37,13 +38,12 @@ bool isWebAddress(std::string_view address) {
 }
 
 // Null if the bytes are no picture of a sensible size.
-Ref<Texture> decodeIcon(std::string_view bytes) {
+Ref<Texture> decodeIcon(std::string_view bytes, int longestSide) {
     const auto claimed = Image::measure(bytes);
     if (!claimed || std::max(claimed->width, claimed->height) > kLongestIconSide) return nullptr;
     std::optional<Image> icon = Image::decode(bytes);
     if (!icon) return nullptr;
-    while (std::max(icon->width, icon->height) > kLongestKeptSide) icon = halved(*icon);
-    return Texture::fromImage(std::move(*icon));
+    return Texture::fromImage(shrunk(std::move(*icon), longestSide));
 }
 
 }  // namespace
@@ -51,28 +51,53 @@ Ref<Texture> decodeIcon(std::string_view bytes) {
 void AppManager::requestIcon(const PromotedList& list, int index) {
     if (index < 0 || index >= list.size()) return;
     const APP_TYPE& app = list.apps[index];
-    if (app.image || !pngTags_.insert(iconTag(list, app)).second) return;
+    const std::string tag = iconTag(list, app);
+    if (app.image || !mayAskForIcon(tag) || pngTags_.contains(tag)) return;
     if (!isWebAddress(app.app_image)) {
-        // The tag stays, since asking again would not help.
+        iconTries_[tag].failures = kIconTries;  // asking again would not help
         logHttpFailure("an icon's address is neither http nor https: " + app.app_image);
         return;
     }
-    http().get({app.app_image, iconTag(list, app)},
+    pngTags_.insert(tag);
+    http().get({app.app_image, tag},
                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
+}
+
+bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
+    const auto tries = iconTries_.find(iconTag(list, list.apps.at(index)));
+    return tries != iconTries_.end() && tries->second.failures >= kIconTries;
+}
+
+int AppManager::keptIconSide() const {
+    const int apps = std::max(1, tuichuList_.size() + xinList_.size() + huobaoList_.size());
+    const double side = std::sqrt(kIconBytes / (static_cast<double>(Image::kChannels) * apps));
+    return std::min(static_cast<int>(side), kLongestKeptSide);
+}
+
+bool AppManager::mayAskForIcon(const std::string& tag) const {
+    const auto tries = iconTries_.find(tag);
+    return tries == iconTries_.end() || (!tries->second.resting && tries->second.failures < kIconTries);
+}
+
+void AppManager::onIconFailed(const std::string& tag, const std::string& error) {
+    pngTags_.erase(tag);
+    logHttpFailure(error);
+    IconTries& tries = iconTries_[tag];
+    if (++tries.failures >= kIconTries) return;
+    tries.resting = true;
+    const float pause = kFirstIconPause * static_cast<float>(1 << (tries.failures - 1));
+    runningScene().after(pause, [this, tag] { iconTries_[tag].resting = false; });
 }
 
 void AppManager::onResponseCallbackApp(const HttpResponse& response) {
     const std::string& tag = response.request.tag;
     if (!response.succeeded) {
-        pngTags_.erase(tag);
-        logHttpFailure(response.error);
+        onIconFailed(tag, response.error);
         return;
     }
-    const Ref<Texture> icon = decodeIcon(response.body);
+    const Ref<Texture> icon = decodeIcon(response.body, keptIconSide());
     if (!icon) {
-        // The client paces only the failures that it knows of, and the screens ask again in every step.
-        runningScene().after(HttpClient::kEarliestFailure, [this, tag] { pngTags_.erase(tag); });
-        logHttpFailure("the reply is no usable picture");
+        onIconFailed(tag, "the reply is no usable picture");
         return;
     }
     for (PromotedList* list : lists()) {
@@ -89,13 +114,23 @@ void AppManager::startIconTicker() {
     ticker.run(forever(sequence({delay(kTickerSeconds), call([this] { askForLastMissingIcon(); })})));
 }
 
+// The last entry without an icon, passing over those that rest or are given up. One on its way counts, so
+// that the ticker waits for it.
+std::optional<int> AppManager::lastIconToAskFor(const PromotedList& list) const {
+    for (int index = list.size() - 1; index >= 0; --index) {
+        const APP_TYPE& app = list.apps[index];
+        if (!app.image && mayAskForIcon(iconTag(list, app))) return index;
+    }
+    return std::nullopt;
+}
+
 // The screens fill from the front, so the ticker works towards them, one icon at a time.
 void AppManager::askForLastMissingIcon() {
-    if (const auto exitApp = lastWithoutIcon(tuichuList_)) {
+    if (const auto exitApp = lastIconToAskFor(tuichuList_)) {
         addPngHttp2(*exitApp);
-    } else if (const auto newApp = lastWithoutIcon(xinList_)) {
+    } else if (const auto newApp = lastIconToAskFor(xinList_)) {
         addPngHttp(*newApp);
-    } else if (const auto popularApp = lastWithoutIcon(huobaoList_)) {
+    } else if (const auto popularApp = lastIconToAskFor(huobaoList_)) {
         addPngHttp3(*popularApp);
     }
 }

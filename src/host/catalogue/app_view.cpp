@@ -157,17 +157,20 @@ void AppView::addIcon(const Slot& slot) {
     nameCell(*slot.cell, slot.cell->part(kLabel), app);
     const bool fresh = app.image != nullptr;
     if (!fresh) moveOnto(*spinner_, slot.cell->part(kFrame));
-    awaitIcon(slot.list, slot.index, kEagerRetry, [this, slot, fresh] { showIcon(slot, fresh); });
+    const auto show = [this, slot, fresh] { showIcon(slot, fresh); };
+    awaitIcon(slot.list, slot.index, kEagerRetry, show, show);
 }
 
+// An app whose icon could not be had keeps its place, with its name in an empty frame.
 void AppView::showIcon(const Slot& slot, bool fresh) {
     Node& cell = *slot.cell;
-    Node& picture = addPicture(cell.part(kFrame), slot.list.apps[slot.index]);
+    const APP_TYPE& app = slot.list.apps[slot.index];
+    Node* picture = app.image ? &addPicture(cell.part(kFrame), app) : nullptr;
     cell.setVisible(true);
     spinner_->setVisible(false);
     const bool isFirst = catalogue().getisFirst();
     if (isFirst || !fresh) {
-        fadeIn(picture);
+        if (picture != nullptr) fadeIn(*picture);
         fadeIn(cell.part(kLabel));
     }
     if (slot.badged) cell.add(create<Sprite>("apps/more_new.png")).setPosition(cell.size().at(kBadgePlace));

@@ -57,11 +57,19 @@ void CaiNiXiHuanView::addIcon(int iconIndex) {
     cell->setVisible(true);
     nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu], kShortName);
     moveOnto(*spinner_, cell->part(kFrame));
-    awaitIcon(list, suiJiShu, kEagerRetry, [this, cell, &list, suiJiShu, iconIndex] {
-        spinner_->setVisible(false);
-        addPicture(cell->part(kFrame), list.apps[suiJiShu]);
-        addIcon(iconIndex + 1);
-    });
+    awaitIcon(
+        list, suiJiShu, kEagerRetry,
+        [this, cell, &list, suiJiShu, iconIndex] {
+            spinner_->setVisible(false);
+            addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+            addIcon(iconIndex + 1);
+        },
+        // An app without its icon is left out, and the cell takes another.
+        [this, cell, iconIndex] {
+            cell->setVisible(false);
+            spinner_->setVisible(false);
+            addIcon(iconIndex);
+        });
 }
 
 bool CaiNiXiHuanView::onTouchBegan(const Touch& touch) {

@@ -29,15 +29,20 @@ void CatalogueView::pollCatalogue(int tag) {
 }
 
 void CatalogueView::awaitIcon(const PromotedList& list, int index, float retrySeconds,
-                              std::function<void()> show) {
+                              std::function<void()> show, std::function<void()> without) {
     if (list.apps.at(index).image) {
         show();
         return;
     }
+    if (catalogue().iconGivenUp(list, index)) {
+        without();
+        return;
+    }
     catalogue().requestIcon(list, index);
-    after(retrySeconds, [this, &list, index, retrySeconds, show = std::move(show)] {
-        awaitIcon(list, index, retrySeconds, show);
-    });
+    after(retrySeconds,
+          [this, &list, index, retrySeconds, show = std::move(show), without = std::move(without)] {
+              awaitIcon(list, index, retrySeconds, show, without);
+          });
 }
 
 void CatalogueView::fillSuiJiList(const PromotedList& list) {

@@ -30,8 +30,10 @@ protected:
     void pollCatalogue(int tag);
     // Starts to fill the cells if their lists are loaded, and tells whether they were.
     virtual bool getHttp() = 0;
-    // Calls `show` at once if the entry has its icon; otherwise asks for that until it is there.
-    void awaitIcon(const PromotedList& list, int index, float retrySeconds, std::function<void()> show);
+    // Calls `show` at once if the entry has its icon; otherwise asks for that until it is there, or until the
+    // catalogue gives it up, and then calls `without`.
+    void awaitIcon(const PromotedList& list, int index, float retrySeconds, std::function<void()> show,
+                   std::function<void()> without);
 
     // A random number (suiji shu) without repeats: indices of the list, and -1 when all have been drawn.
     void fillSuiJiList(const PromotedList& list);

@@ -70,14 +70,17 @@ void TuiChuView::addIcon(int iconIndex) {
     const int suiJiShu = getSuiJiShu();
     if (suiJiShu < 0) return;
     const PromotedList& list = catalogue().tuichuList();
-    awaitIcon(list, suiJiShu, kPatientRetry,
-              [this, cell = Weak(cells[iconIndex]), &list, suiJiShu, iconIndex] {
-                  cell->setVisible(true);
-                  nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
-                  addPicture(*cell, list.apps[suiJiShu]);
-                  part(kSpinners).findByTag(cell->tag())->remove();
-                  addIcon(iconIndex + 1);
-              });
+    awaitIcon(
+        list, suiJiShu, kPatientRetry,
+        [this, cell = Weak(cells[iconIndex]), &list, suiJiShu, iconIndex] {
+            cell->setVisible(true);
+            nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
+            addPicture(*cell, list.apps[suiJiShu]);
+            part(kSpinners).findByTag(cell->tag())->remove();
+            addIcon(iconIndex + 1);
+        },
+        // An app without its icon is left out, and the cell takes another.
+        [this, iconIndex] { addIcon(iconIndex); });
 }
 
 Node* TuiChuView::cellAt(Vec2 point) const {
