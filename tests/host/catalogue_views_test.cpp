@@ -185,6 +185,16 @@ TEST_F(CatalogueScreens, TheTeaserTakesTapsWithinACircleAndOnTheName) {
     EXPECT_FALSE(findInScene<AppView>());
 }
 
+TEST_F(CatalogueScreens, ATeaserCellWithoutItsNameStopsTheGameWithItsTag) {
+    stage.answerLists({"a"}, {"new"}, {"b"});
+    stage.enter(SCENE_HOME);
+    const Node& teaser = *findInScene<AddMoreView>();
+    const int tag = teaser.part("root").children().front()->tag();
+    teaser.part("name_root").partTagged(tag).remove();
+    EXPECT_THAT([&] { stage.serveIcons(2.2); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("no part tagged " + std::to_string(tag))));
+}
+
 // The page shows an app whose icon cannot be had without it; the other screens leave it out.
 TEST_F(CatalogueScreens, EveryScreenFillsItsOtherCellsPastBrokenIcons) {
     stage.missingIcons = {"lost"};

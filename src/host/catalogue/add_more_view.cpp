@@ -39,7 +39,7 @@ void AddMoreView::play_anim() {
 }
 
 Node& AddMoreView::labelOf(const Node& cell) const {
-    return *part(kLabels).findByTag(cell.tag());
+    return part(kLabels).partTagged(cell.tag());
 }
 
 bool AddMoreView::getHttp() {
