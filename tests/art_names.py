@@ -1,7 +1,11 @@
-"""Checks that every art file which the game's code can name is in the built art, whose folder is the argument.
+"""Checks that every art file which the game's code can name is in the built art, whose folder is the argument,
+and that the layouts' shadows go with their owners alone.
 
 A whole name is looked up as it stands. A name that the code puts together needs an entry in COMPOSED, which
 gives all that it can come to. The entries read their ranges from the code and the layouts, and so follow them.
+
+A part that is picked up hides the shadows beside it that have its tag, so a shadow's tag may be shared only by
+the parts of one name, its owner.
 """
 
 import json
@@ -172,6 +176,26 @@ def names_in(code, entries_used):
             raise Stale(f"COMPOSED needs an entry for:{statement}")
 
 
+def shadow_faults():
+    shadow = value("kShadowName", "framework/")
+
+    def faults_below(node, path):
+        children = node.get("children", [])
+        for child in children:
+            if child.get("name") != shadow:
+                continue
+            tag = child.get("tag", 0)
+            owners = {other.get("name", "") for other in children
+                      if other.get("tag", 0) == tag and other.get("name") != shadow}
+            if len(owners) > 1:
+                yield f"{path}{shadow} has tag {tag}, which {', '.join(sorted(owners))} share"
+        for child in children:
+            yield from faults_below(child, f"{path}{child.get('name', '')}/")
+
+    return [fault for layout in sorted(ASSETS.rglob("*.csb"))
+            for fault in faults_below(json.loads(layout.read_text()), f"{layout.relative_to(ASSETS).as_posix()}: ")]
+
+
 def main():
     names, entries_used, faults = set(), set(), []
     for file, code in CODE.items():
@@ -183,6 +207,7 @@ def main():
         faults += [f"src/{file}: the art has no {name}" for name in sorted(found) if locate(name) is None]
         names |= found
     faults += [f"COMPOSED has an entry that the code does not use: {key}" for key in COMPOSED.keys() - entries_used]
+    faults += shadow_faults()
     print(f"The code can name {len(names)} art files.")
     return "\n".join(faults) or 0
 

@@ -57,6 +57,9 @@ void QuibScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
 
 void QuibScreenManager::changeBehindCurtain() const {
     LoadingView& curtain = effects().add(create<LoadingView>(), kCurtainZ);
+    curtain.setName(kCurtainName);
+    // The photo popup hides the effect layer, and it stays open until the curtain has fallen.
+    effects().setVisible(true);
     curtain.run(sequence({delay(kUntilEmptied), call(removeOldScreenAndPopups),     //
                           delay(kUntilPurged), call(forgetOldScreen),               //
                           delay(kUntilBuilt), call([this] { loadingCallBack(); }),  //

@@ -81,13 +81,19 @@ std::vector<Vec2> MapView::dotsForward(int from, int to) const {
     return places;
 }
 
-// The way back begins with one leap to the step before.
+// The way there in reverse: back over the dots of each step left behind, from the one next to the avatar,
+// and on to the last dot of the step chosen.
 std::vector<Vec2> MapView::dotsBack(int from, int to) const {
     std::vector<Node*> dots = part("lujing").childrenNamed("lujing");
     std::reverse(dots.begin(), dots.end());
     std::vector<Vec2> places;
+    bool passedAvatar = false;  // the first dot tagged `from` is where it stands
     for (const Node* dot : dots) {
-        if (dot->tag() >= to && dot->tag() < from) places.push_back(dot->position());
+        if (dot->tag() == from && !passedAvatar) {
+            passedAvatar = true;
+        } else if (dot->tag() >= to && dot->tag() <= from) {
+            places.push_back(dot->position());
+        }
         if (dot->tag() == to) break;
     }
     return places;

@@ -40,7 +40,8 @@ void PrintScreenView::keepButtonsRound() {
 }
 
 void PrintScreenView::onEnter() {
-    effects().setVisible(false);
+    // Hints and sparkles keep off the photo, but a curtain that is falling must cover it.
+    effects().setVisible(effects().hasCurtain());
     QuibBaseView::onEnter();
 }
 

@@ -81,6 +81,23 @@ TEST_F(Scenes, NextCheersAndLeadsToTheMapEvenAfterHome) {
     EXPECT_EQ(screens().getCurrentScene(), SCENE_MAP);
 }
 
+TEST_F(Scenes, NextPressedAgainWithinTheWaitLeadsOnOnce) {
+    int ledOn = 0;
+    Wiring::getInstance().scenes[SCENE_LEVEL1].afterNext = [&ledOn] { ++ledOn; };
+    buttons().onNextVisible(true);
+    press("next");
+    game.wait(1);
+    buttons().onNextVisible(true);
+    press("next");
+    EXPECT_FALSE(buttons().isNextVisible());
+    EXPECT_EQ(findInScene<StepEndView>(), nullptr);
+    game.wait(1.6);
+    EXPECT_EQ(ledOn, 1);
+    EXPECT_FALSE(buttons().isNextUnderWay());
+    game.wait(1);
+    EXPECT_EQ(ledOn, 1);
+}
+
 TEST_F(Scenes, TheMenuFoldsOutAndATouchBesideItClosesIt) {
     const float step = buttons().button("set_on").size().width + 10;
     press("set_on");

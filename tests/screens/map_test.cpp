@@ -31,6 +31,24 @@ protected:
         return nearest;
     }
 
+    struct Walk {
+        float longestStep = 0;  // of the avatar's, in one step of the game
+        int steps = 0;          // until the switch
+    };
+    // As `visit`, and tells how the avatar went.
+    Walk walkTo(int tag) {
+        Walk walk;
+        tap(stop(tag));
+        for (Vec2 last = part("role").position(); walk.steps < 600 && scene() == SCENE_MAP; ++walk.steps) {
+            walk.longestStep = std::max(walk.longestStep, (part("role").position() - last).length());
+            last = part("role").position();
+            game->step();
+        }
+        EXPECT_EQ(scene(), sceneOf(tag));
+        start(SCENE_MAP);
+        return walk;
+    }
+
     // Picks a stop, and comes back to the map in a new run of the game.
     void visit(int tag) {
         tap(stop(tag));
@@ -73,12 +91,17 @@ TEST_F(Map, AWalkGoesDotByDotAndIsNotDisturbed) {
     expectSwitchAfter(1.17, SCENE_LEVEL3);
 }
 
-TEST_F(Map, TheWayBackSkipsTheDotsOfTheStepItLeaves) {
+TEST_F(Map, TheWayBackIsTheWayThereInReverse) {
     start(SCENE_MAP);
+    visit(2);
+    const Walk there = walkTo(4);
+    const Walk back = walkTo(2);
+    EXPECT_LE(back.longestStep, there.longestStep + 0.01F) << "no leap across the island";
+    EXPECT_EQ(back.steps, there.steps);
+
     visit(4);
-    const int dots = dotsTagged(3, 3) + 1;
-    tap(stop(2));
-    expectSwitchAfter(0.2 * dots + 1 + 1.2, SCENE_LEVEL2);
+    tap(stop(3));
+    expectSwitchAfter(0.2 * dotsTagged(4, 4) + 1 + 1.2, SCENE_LEVEL3);
 }
 
 TEST_F(Map, TheStepUnderTheAvatarOpensWithoutAWalkEvenInMidHop) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/layers/loading_view.h"
 #include "screens/print_screen_view.h"
 #include "screens/screen_fixture.h"
 #include "support/temporary_folder.h"
@@ -118,6 +119,24 @@ TEST_F(Photo, ThePopupSwallowsTouchesAndGoesWithTheScene) {
     screens().changeScene(SCENE_MAP, true);
     game->wait(0.5);
     EXPECT_FALSE(popup);
+    EXPECT_TRUE(effects().isVisible());
+}
+
+// The camera pressed just after Next, or held down while the switch began.
+TEST_F(Photo, TheCurtainCoversThePhotoFromItsFirstFrame) {
+    open();
+    screens().changeScene(SCENE_MAP, true);
+    game->step();
+    const Weak<Node> curtain = findInScene<LoadingView>(effects());
+    ASSERT_TRUE(curtain && popup);
+    EXPECT_TRUE(curtain->isShown());
+
+    game->wait(0.5);
+    open();
+    EXPECT_TRUE(curtain->isShown());
+    game->wait(3);
+    EXPECT_FALSE(curtain);
+    press("close");
     EXPECT_TRUE(effects().isVisible());
 }
 

@@ -108,6 +108,8 @@ void QuibButtonLayer::onNext() {
     closeMenu();
     nextItem_->setVisible(false);
     sound().onPlayEffect(kClickSound);
+    // A screen may show Next again within the wait; the wait under way already leads on.
+    if (isNextUnderWay()) return;
     QuibMainLayer::getInstance().add(create<StepEndView>());
     const SceneWiring& wiring = Wiring::getInstance().scenes[screens().getCurrentScene()];
     if (wiring.onNext) wiring.onNext();

@@ -35,6 +35,7 @@ inline constexpr std::string_view kDragCopyName = "drop_view";
 inline constexpr std::string_view kInstructHeadName = "instruct_head";
 inline constexpr std::string_view kClickHeadName = "click_head";
 inline constexpr std::string_view kMoveHeadName = "move_head";
+inline constexpr std::string_view kCurtainName = "loading_view";
 
 inline constexpr std::string_view kLittleStars = "xiaoxing.plist";  // xiaoxing: little stars
 
@@ -61,6 +62,9 @@ public:
     // While there is one, the layer swallows every new touch.
     void addDragCopy(const Ref<Node>& copy);
     bool hasDragCopy() const { return find(kDragCopyName) != nullptr; }
+
+    // The curtain between two screens, while it falls, covers and tiles away.
+    bool hasCurtain() const { return find(kCurtainName) != nullptr; }
 
     // While it is on, stars twinkle all over the window.
     bool getIsScreenStar() const { return isScreenStar_; }

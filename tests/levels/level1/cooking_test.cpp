@@ -124,6 +124,7 @@ TEST_F(Cooking, TheToasterNeedsBothSlicesAndKeepsThemUntilTheyAreDone) {
     player.wait(0.3);
 
     player.press(middleOf(part("kaoxiang/mianbao1_")));
+    EXPECT_TRUE(part("kaoxiang/yingzi").isVisible()) << "a toast leaves the toaster its shadow";
     player.moveOnce(part("shu/mianbao_shu1").windowPosition());
     EXPECT_TRUE(isDone("shu/mianbao_shu2")) << "the first toast is taken where the hint ends";
 }
