@@ -53,8 +53,10 @@ final class TestHost {
                 APPListManager.setAppList("one,,installed.\uD83D\uDE00,");
                 expectThrows(OutOfMemoryError.class, () -> APPListManager.setAppList(tooLongToConvert()));
             });
+            reporter.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
             reporter.start();
             reporter.join();
+            expectCalls();
             refusedStarts();
             VantixEngine.start(serve(Path.of(assets, "sample", "1.png")));
             VantixEngine.launch(assets, "", WIDTH, HEIGHT);
@@ -71,7 +73,8 @@ final class TestHost {
     private static void refusedStarts() {
         expectThrows(OutOfMemoryError.class, () -> VantixEngine.start(tooLongToConvert()));
         for (String server : new String[] {null, "", "ftp://example.org", "example.org", "http://"}) {
-            String allowed = expectThrows(IllegalArgumentException.class, () -> VantixEngine.start(server)).getMessage();
+            String allowed = expectThrows(IllegalArgumentException.class, () -> VantixEngine.start(server))
+                    .getMessage();
             require(allowed.contains("http or https"), "start(" + server + ") is refused with " + allowed);
         }
         String why = expectThrows(IllegalStateException.class, () -> VantixEngine.launch("", "", WIDTH, HEIGHT))
