@@ -1,8 +1,8 @@
 // All that libbabbelwin.so exports. tests/host/jvm/host/ has the Java declarations.
 //
-// A host starts and launches the game, then steps it 60 times a second and shows its frames, all on one
-// thread: the first that calls it. A call from another fails, as the game's state is not guarded. Only the
-// list of installed apps may come from any thread.
+// A host starts and launches the game, then steps it 60 times a second and shows its frames. From the first
+// launch on, every call comes from the thread that launched it; one from another fails, as the game's state
+// is not guarded. Only the list of installed apps may come from any thread.
 #include <jni.h>
 
 #include <atomic>
@@ -35,7 +35,7 @@ namespace {
 enum TouchPhase : jint { kBegan, kMoved, kEnded, kCancelled };
 
 constexpr const char* kOneThread =
-    "VantixEngine is called on one thread, the one that called it first; this is another";
+    "VantixEngine is called on one thread, the one that launched the game; this is another";
 constexpr const char* kLaunchFromWithin =
     "launch cannot be called from inside a call to the game, such as from a VantixHelper method";
 
@@ -57,8 +57,8 @@ struct Session {
     Application* started = nullptr;
     std::shared_ptr<OffscreenDisplay> display;
     std::unique_ptr<Engine> engine;
-    std::atomic<std::thread::id> thread;  // the game's, from the first call on
-    int callsUnderway = 0;                // more than one while a host method calls back
+    std::atomic<std::thread::id> thread;  // the game's, from the first launch on
+    std::atomic<int> callsUnderway = 0;   // more than one while a host method calls back
 };
 
 // Never destroyed: the process may end on any thread, in the middle of a step.
@@ -91,7 +91,14 @@ void guarded(JNIEnv* env, const auto& work) {
     }
 }
 
-// The first call claims the thread for the game; nothing of the game is guarded against a second.
+// Nothing of the game is guarded against a second thread. Before the first launch there is no game to guard,
+// so a host may start it on one thread and launch it on the one that will step it.
+void requireTheGameThread() {
+    const std::thread::id owner = session().thread.load();
+    if (owner != std::thread::id() && owner != std::this_thread::get_id()) throw Error(kOneThread);
+}
+
+// The first launch claims the thread for the game.
 void claimTheGameThread() {
     std::thread::id owner;
     const std::thread::id here = std::this_thread::get_id();
@@ -110,7 +117,7 @@ public:
 // Every call of VantixEngine.
 void gameCall(JNIEnv* env, const auto& work) {
     guarded(env, [&] {
-        claimTheGameThread();
+        requireTheGameThread();
         const CallUnderway underway;
         work();
     });
@@ -151,6 +158,7 @@ void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::f
             Size size) {
     Session& run = session();
     Application& application = run.application();
+    claimTheGameThread();
     run.engine = nullptr;
     run.display = nullptr;
     run.display = std::make_shared<OffscreenDisplay>(size, /*draws=*/true);

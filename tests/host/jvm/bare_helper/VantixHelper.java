@@ -67,6 +67,7 @@ public final class VantixHelper {
             expectThrows(IllegalStateException.class, VantixEngine::releaseBackKey);
             expectThrows(IllegalStateException.class, () -> VantixEngine.setInBackground(true));
             expectThrows(IllegalStateException.class, () -> VantixEngine.launch(assets, "", WIDTH, HEIGHT));
+            expectThrows(IllegalStateException.class, () -> VantixEngine.start("http://127.0.0.1"));
             APPListManager.setAppList("any.thread");
         });
         toucher.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));

@@ -58,7 +58,13 @@ final class TestHost {
             reporter.join();
             expectCalls();
             refusedStarts();
-            VantixEngine.start(serve(Path.of(assets, "sample", "1.png")));
+            // As an Android host would: started on its UI thread, launched on the one that steps and draws.
+            String server = serve(Path.of(assets, "sample", "1.png"));
+            Thread starter = new Thread(() -> VantixEngine.start(server));
+            starter.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
+            starter.start();
+            starter.join();
+            expectCalls();
             VantixEngine.launch(assets, "", WIDTH, HEIGHT);
             waitSeconds(0.6);
             script.play();

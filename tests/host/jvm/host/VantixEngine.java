@@ -1,9 +1,9 @@
 package org.vantix.lib;
 
 /**
- * How a host runs the game. Call it on one thread, the first that calls it: a call from another is an
- * IllegalStateException. So is what stops the game. An argument that is not allowed is an
- * IllegalArgumentException.
+ * How a host runs the game. It may be started on any thread; from the first launch on, call it on the thread
+ * that launched it: a call from another is an IllegalStateException. So is what stops the game. An argument
+ * that is not allowed is an IllegalArgumentException.
  */
 final class VantixEngine {
     static final int BEGAN = 0, MOVED = 1, ENDED = 2, CANCELLED = 3;
