@@ -1,38 +1,30 @@
 #include "desktop/settings.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <regex>
 
 #include "desktop/folders.h"
 #include "engine/platform/error.h"
+#include "engine/platform/host_rules.h"
 
 namespace babbelwin {
 namespace {
-
-constexpr int kShortestSide = 200;
-constexpr int kLongestSide = 4096;
-constexpr std::size_t kLongestUrl = 2000;
 
 Size parseSize(const std::string& text) {
     std::smatch sides;
     if (std::regex_match(text, sides, std::regex(R"((\d{1,5})x(\d{1,5}))"))) {
         const int width = std::stoi(sides[1]);
         const int height = std::stoi(sides[2]);
-        if (std::min(width, height) >= kShortestSide && std::max(width, height) <= kLongestSide) {
-            return {static_cast<float>(width), static_cast<float>(height)};
-        }
+        if (isWindowSize(width, height)) return {static_cast<float>(width), static_cast<float>(height)};
     }
-    throw Error("--size wants WxH, such as 1024x768, with sides from " + std::to_string(kShortestSide) +
-                " to " + std::to_string(kLongestSide));
+    throw Error("--size wants WxH, such as 1024x768, with sides from " + std::to_string(kShortestWindowSide) +
+                " to " + std::to_string(kLongestWindowSide));
 }
 
 std::string parseServer(std::string url) {
-    if (url.size() > kLongestUrl || !std::regex_match(url, std::regex(R"(https?://[^/?#\s]+[^?#\s]*)"))) {
-        throw Error("--server wants an http or https URL, such as https://example.org");
-    }
-    while (url.ends_with('/')) url.pop_back();
-    return url;
+    std::optional<std::string> server = serverAddress(std::move(url));
+    if (!server) throw Error("--server wants an http or https URL, such as https://example.org");
+    return *std::move(server);
 }
 
 void describeOptions(CLI::App& options, Settings& settings) {

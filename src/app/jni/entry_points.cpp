@@ -1,13 +1,20 @@
 // All that libbabbelwin.so exports. tests/host/jvm/host/ has the Java declarations.
 //
-// A host starts and launches the game, then steps it 60 times a second and shows its frames, all on one
-// thread. Only the list of installed apps may come from another.
+// A host starts and launches the game, then steps it 60 times a second and shows its frames. From the first
+// launch on, every call comes from the thread that launched it; one from another fails, as the game's state
+// is not guarded. Only the list of installed apps may come from any thread.
 #include <jni.h>
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "app/start.h"
 #include "engine/assets/assets.h"
@@ -15,6 +22,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/net/curl_http_client.h"
+#include "engine/platform/error.h"
+#include "engine/platform/host_rules.h"
 #include "engine/platform/jni/jni_host.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/store/store.h"
@@ -25,6 +34,20 @@ namespace {
 
 enum TouchPhase : jint { kBegan, kMoved, kEnded, kCancelled };
 
+constexpr const char* kOneThread =
+    "VantixEngine is called on one thread, the one that launched the game; this is another";
+constexpr const char* kLaunchFromWithin =
+    "launch cannot be called from inside a call to the game, such as from a VantixHelper method";
+
+// A call that the host got wrong. It reaches Java as an IllegalArgumentException.
+class WrongArgument : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// A Java exception is pending: it goes back to the host as it is, and the call does nothing more.
+class JavaFailed : public std::exception {};
+
 struct Session {
     Application& application() const {
         if (started == nullptr) throw Error("the game has not been started");
@@ -34,6 +57,8 @@ struct Session {
     Application* started = nullptr;
     std::shared_ptr<OffscreenDisplay> display;
     std::unique_ptr<Engine> engine;
+    std::atomic<std::thread::id> thread;  // the game's, from the first launch on
+    std::atomic<int> callsUnderway = 0;   // more than one while a host method calls back
 };
 
 // Never destroyed: the process may end on any thread, in the middle of a step.
@@ -42,18 +67,90 @@ Session& session() {
     return *instance;
 }
 
+void throwJava(JNIEnv& env, const char* typeName, const char* text) {
+    jclass type = env.FindClass(typeName);
+    if (env.ExceptionCheck() == JNI_TRUE) return;
+    jmethodID construct = env.GetMethodID(type, "<init>", "(Ljava/lang/String;)V");
+    jstring message = toJava(env, text);
+    if (env.ExceptionCheck() == JNI_TRUE) return;
+    if (jobject thrown = env.NewObject(type, construct, message)) env.Throw(static_cast<jthrowable>(thrown));
+}
+
 // What stops the game reaches the host as a Java exception.
 void guarded(JNIEnv* env, const auto& work) {
     try {
         work();
+    } catch (const WrongArgument& wrong) {
+        if (env->ExceptionCheck() == JNI_FALSE) {
+            throwJava(*env, "java/lang/IllegalArgumentException", wrong.what());
+        }
     } catch (const std::exception& failure) {
-        if (env->ExceptionCheck() == JNI_TRUE) return;
-        jclass type = env->FindClass("java/lang/IllegalStateException");
-        jmethodID construct = env->GetMethodID(type, "<init>", "(Ljava/lang/String;)V");
-        jstring message = toJava(*env, failure.what());
-        if (env->ExceptionCheck() == JNI_TRUE) return;
-        if (jobject thrown = env->NewObject(type, construct, message))
-            env->Throw(static_cast<jthrowable>(thrown));
+        if (env->ExceptionCheck() == JNI_FALSE) {
+            throwJava(*env, "java/lang/IllegalStateException", failure.what());
+        }
+    }
+}
+
+// Nothing of the game is guarded against a second thread. Before the first launch there is no game to guard,
+// so a host may start it on one thread and launch it on the one that will step it.
+void requireTheGameThread() {
+    const std::thread::id owner = session().thread.load();
+    if (owner != std::thread::id() && owner != std::this_thread::get_id()) throw Error(kOneThread);
+}
+
+// The first launch claims the thread for the game.
+void claimTheGameThread() {
+    std::thread::id owner;
+    const std::thread::id here = std::this_thread::get_id();
+    if (!session().thread.compare_exchange_strong(owner, here) && owner != here) throw Error(kOneThread);
+}
+
+// Counts the calls into the game that are on the stack.
+class CallUnderway {
+public:
+    CallUnderway() { ++session().callsUnderway; }
+    CallUnderway(const CallUnderway&) = delete;
+    CallUnderway& operator=(const CallUnderway&) = delete;
+    ~CallUnderway() { --session().callsUnderway; }
+};
+
+// Every call of VantixEngine.
+void gameCall(JNIEnv* env, const auto& work) {
+    guarded(env, [&] {
+        requireTheGameThread();
+        const CallUnderway underway;
+        work();
+    });
+}
+
+// Java's conversion failed if an exception is pending.
+std::string fromHost(JNIEnv& env, jstring text) {
+    std::string converted = fromJava(env, text);
+    if (env.ExceptionCheck() == JNI_TRUE) throw JavaFailed();
+    return converted;
+}
+
+std::string checkedServer(std::string url) {
+    std::optional<std::string> server = serverAddress(std::move(url));
+    if (!server) {
+        throw WrongArgument("start wants the server as an http or https URL, such as https://example.org");
+    }
+    return *std::move(server);
+}
+
+Size checkedWindowSize(jint width, jint height) {
+    if (!isWindowSize(width, height)) {
+        throw WrongArgument("launch wants a width and a height from " + std::to_string(kShortestWindowSide) +
+                            " to " + std::to_string(kLongestWindowSide) + ", not " + std::to_string(width) +
+                            " x " + std::to_string(height));
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Launching destroys the running engine, which must then not be on the stack.
+void refuseToLaunchFromWithin() {
+    if (session().callsUnderway > 1) {
+        throw Error(kLaunchFromWithin);
     }
 }
 
@@ -61,6 +158,7 @@ void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::f
             Size size) {
     Session& run = session();
     Application& application = run.application();
+    claimTheGameThread();
     run.engine = nullptr;
     run.display = nullptr;
     run.display = std::make_shared<OffscreenDisplay>(size, /*draws=*/true);
@@ -76,6 +174,10 @@ void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::f
 }
 
 void touch(jint phase, int finger, Vec2 location) {
+    if (phase < kBegan || phase > kCancelled) {
+        throw WrongArgument("touch wants the phase BEGAN, MOVED, ENDED or CANCELLED, 0 to 3, not " +
+                            std::to_string(phase));
+    }
     Input& input = Engine::current().input();
     if (phase == kBegan) input.touchBegan(finger, location);
     if (phase == kMoved) input.touchMoved(finger, location);
@@ -98,26 +200,29 @@ extern "C" {
 
 // The start hook.
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_start(JNIEnv* env, jclass, jstring server) {
-    guarded(env, [&] { session().started = &startGame(fromJava(*env, server)); });
+    gameCall(env, [&] { session().started = &startGame(checkedServer(fromHost(*env, server))); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_launch(JNIEnv* env, jclass, jstring assetsFolder,
                                                                jstring storeFile, jint width, jint height) {
-    guarded(env, [&] {
-        launch(*env, fromJava(*env, assetsFolder), fromJava(*env, storeFile),
-               {static_cast<float>(width), static_cast<float>(height)});
+    gameCall(env, [&] {
+        refuseToLaunchFromWithin();
+        const Size size = checkedWindowSize(width, height);
+        const std::string art = fromHost(*env, assetsFolder);
+        const std::string store = fromHost(*env, storeFile);
+        launch(*env, art, store, size);
     });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_step(JNIEnv* env, jclass) {
-    guarded(env, [] {
+    gameCall(env, [] {
         if (Engine::current().isAnimating()) Engine::current().step();
     });
 }
 
 JNIEXPORT jbyteArray JNICALL Java_org_vantix_lib_VantixEngine_draw(JNIEnv* env, jclass) {
     jbyteArray pixels = nullptr;
-    guarded(env, [&] {
+    gameCall(env, [&] {
         Engine::current().draw();
         const Image frame = session().display->screenshot();
         pixels = toJavaBytes(*env, frame.rgba.data(), frame.rgba.size());
@@ -127,20 +232,20 @@ JNIEXPORT jbyteArray JNICALL Java_org_vantix_lib_VantixEngine_draw(JNIEnv* env, 
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_touch(JNIEnv* env, jclass, jint phase, jint finger,
                                                               jfloat x, jfloat y) {
-    guarded(env, [&] { touch(phase, finger, {x, y}); });
+    gameCall(env, [&] { touch(phase, finger, {x, y}); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_releaseBackKey(JNIEnv* env, jclass) {
-    guarded(env, [] { Engine::current().input().keyReleased(Key::Back); });
+    gameCall(env, [] { Engine::current().input().keyReleased(Key::Back); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_setInBackground(JNIEnv* env, jclass,
                                                                         jboolean inBackground) {
-    guarded(env, [&] { setInBackground(inBackground == JNI_TRUE); });
+    gameCall(env, [&] { setInBackground(inBackground == JNI_TRUE); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_APPListManager_setAppList(JNIEnv* env, jclass, jstring list) {
-    guarded(env, [&] { reportInstalledApps(fromJava(*env, list)); });
+    guarded(env, [&] { reportInstalledApps(fromHost(*env, list)); });
 }
 
 }  // extern "C"

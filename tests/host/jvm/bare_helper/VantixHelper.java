@@ -2,29 +2,99 @@ package org.vantix.lib;
 
 import static org.vantix.lib.TestHost.*;
 
-/** A helper that lacks nearly every method, and throws from one of the two that it has. */
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicInteger;
+
+/**
+ * A helper that lacks nearly every method, throws from one of the two that it has and launches from the other,
+ * and a host that gets its calls wrong.
+ */
 public final class VantixHelper {
+    private static String assets;
+
     static void onMore() {
         calls.add("onMore");
+        try {
+            VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+            calls.add("a launch from onMore");
+        } catch (IllegalStateException refused) {
+            if (!refused.getMessage().contains("inside a call to the game")) calls.add(refused.getMessage());
+        }
     }
 
     static void onCommon() {
         throw new UnsupportedOperationException();
     }
 
+    private static void requireTheGameGoesOn() {
+        require(VantixEngine.draw().length == WIDTH * HEIGHT * 4, "the game has gone");
+    }
+
+    private static void wrongArguments() {
+        int[][] sizes = {{0, 0}, {-WIDTH, HEIGHT}, {Integer.MAX_VALUE, 1}, {199, HEIGHT}, {WIDTH, 4097}};
+        for (int[] size : sizes) {
+            String allowed = expectThrows(IllegalArgumentException.class,
+                    () -> VantixEngine.launch(assets, "", size[0], size[1])).getMessage();
+            require(allowed.contains("200 to 4096"), "a launch at " + size[0] + " x " + size[1] + ": " + allowed);
+        }
+        for (int phase : new int[] {-1, 4, 99}) {
+            String allowed = expectThrows(IllegalArgumentException.class, () -> VantixEngine.touch(phase, 0, 1, 1))
+                    .getMessage();
+            require(allowed.contains("BEGAN, MOVED, ENDED or CANCELLED"), "touch phase " + phase + ": " + allowed);
+        }
+        expectThrows(OutOfMemoryError.class, () -> VantixEngine.launch(tooLongToConvert(), "", WIDTH, HEIGHT));
+        expectThrows(OutOfMemoryError.class, () -> VantixEngine.launch(assets, tooLongToConvert(), WIDTH, HEIGHT));
+        expectThrows(OutOfMemoryError.class, () -> VantixEngine.start(tooLongToConvert()));
+        requireTheGameGoesOn();
+        tap(Place.TITLE_MORE, 0);
+        expectCalls("onMore");
+    }
+
+    /** As an Android host's UI thread would, while this one steps and draws. */
+    private static void touchesFromAnotherThread() throws InterruptedException {
+        AtomicBoolean playing = new AtomicBoolean(true);
+        AtomicInteger refused = new AtomicInteger();
+        Thread toucher = new Thread(() -> {
+            for (int next = 0; playing.get(); next = (next + 1) % 3) {
+                final int phase = next;
+                String why = expectThrows(IllegalStateException.class,
+                        () -> VantixEngine.touch(phase, 0, Place.AGREE.x, Place.AGREE.y)).getMessage();
+                require(why.contains("one thread"), "a touch from another thread fails with " + why);
+                refused.incrementAndGet();
+            }
+            expectThrows(IllegalStateException.class, VantixEngine::step);
+            expectThrows(IllegalStateException.class, VantixEngine::draw);
+            expectThrows(IllegalStateException.class, VantixEngine::releaseBackKey);
+            expectThrows(IllegalStateException.class, () -> VantixEngine.setInBackground(true));
+            expectThrows(IllegalStateException.class, () -> VantixEngine.launch(assets, "", WIDTH, HEIGHT));
+            expectThrows(IllegalStateException.class, () -> VantixEngine.start("http://127.0.0.1"));
+            APPListManager.setAppList("any.thread");
+        });
+        toucher.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
+        toucher.start();
+        for (int frame = 0; frame < 120; ++frame) {
+            VantixEngine.step();
+            requireTheGameGoesOn();
+        }
+        playing.set(false);
+        toucher.join();
+        expectCalls();
+        require(refused.get() > 0, "no touch came from the other thread");
+    }
+
     public static void main(String[] arguments) {
-        run(arguments[0], () -> {
+        assets = arguments[0];
+        run(assets, () -> {
             for (int i = 0; i < 100; ++i) queueTap(Place.DISAGREE);
             tap(Place.AGREE, 7);
             queueTap(Place.TITLE_COMMON);
             tap(Place.TITLE_MORE, 0);
             expectCalls("onMore");
-            try {
-                VantixEngine.launch("/no/art/here", "", WIDTH, HEIGHT);
-                require(false, "the game launched without its art");
-            } catch (IllegalStateException expected) {
-                require(!expected.getMessage().isEmpty(), "the failure has no message");
-            }
+            wrongArguments();
+            touchesFromAnotherThread();
+            String why = expectThrows(IllegalStateException.class,
+                    () -> VantixEngine.launch("/no/art/here", "", WIDTH, HEIGHT)).getMessage();
+            require(!why.isEmpty(), "the failure has no message");
         });
     }
 }

@@ -46,14 +46,25 @@ final class TestHost {
     static void run(String assets, Script script) {
         try {
             System.loadLibrary("babbelwin");
-            // An app that is installed is not promoted, whatever its name.
+            // An app that is installed is not promoted, whatever its name. A list that Java cannot convert
+            // leaves the last one.
             Thread reporter = new Thread(() -> {
                 APPListManager.setAppList(null);
                 APPListManager.setAppList("one,,installed.\uD83D\uDE00,");
+                expectThrows(OutOfMemoryError.class, () -> APPListManager.setAppList(tooLongToConvert()));
             });
+            reporter.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
             reporter.start();
             reporter.join();
-            VantixEngine.start(serve(Path.of(assets, "sample", "1.png")));
+            expectCalls();
+            refusedStarts();
+            // As an Android host would: started on its UI thread, launched on the one that steps and draws.
+            String server = serve(Path.of(assets, "sample", "1.png"));
+            Thread starter = new Thread(() -> VantixEngine.start(server));
+            starter.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
+            starter.start();
+            starter.join();
+            expectCalls();
             VantixEngine.launch(assets, "", WIDTH, HEIGHT);
             waitSeconds(0.6);
             script.play();
@@ -62,6 +73,19 @@ final class TestHost {
             failure.printStackTrace();
             System.exit(1);
         }
+    }
+
+    /** None of them starts the game. */
+    private static void refusedStarts() {
+        expectThrows(OutOfMemoryError.class, () -> VantixEngine.start(tooLongToConvert()));
+        for (String server : new String[] {null, "", "ftp://example.org", "example.org", "http://"}) {
+            String allowed = expectThrows(IllegalArgumentException.class, () -> VantixEngine.start(server))
+                    .getMessage();
+            require(allowed.contains("http or https"), "start(" + server + ") is refused with " + allowed);
+        }
+        String why = expectThrows(IllegalStateException.class, () -> VantixEngine.launch("", "", WIDTH, HEIGHT))
+                .getMessage();
+        require(why.contains("not been started"), "a launch after refused starts fails with " + why);
     }
 
     private static String[] landmark(String name) {
@@ -125,6 +149,25 @@ final class TestHost {
     static void expectCalls(String... expected) {
         require(calls.equals(List.of(expected)), "expected " + List.of(expected) + ", got " + calls);
         calls.clear();
+    }
+
+    interface Call {
+        void run() throws Exception;
+    }
+
+    static <T extends Throwable> T expectThrows(Class<T> expected, Call call) {
+        try {
+            call.run();
+        } catch (Throwable thrown) {
+            if (expected.isInstance(thrown)) return expected.cast(thrown);
+            throw new AssertionError("expected " + expected.getSimpleName() + ", got " + thrown, thrown);
+        }
+        throw new AssertionError("expected " + expected.getSimpleName() + ", but the call returned");
+    }
+
+    /** Its UTF-8 takes more than the heap has left, so converting it throws. */
+    static String tooLongToConvert() {
+        return "\u4E00".repeat((int) (Runtime.getRuntime().maxMemory() / 4));
     }
 
     static void require(boolean condition, String otherwise) {
