@@ -32,9 +32,9 @@ void PingFenView::onRun() {
 }
 
 bool PingFenView::onTouchBegan(const Touch& touch) {
-    // A closing prompt has had its one press.
-    if (getIsClose()) return false;
-    setClickNode(firstHit({&part(kConfirm), &part(kCancel), &part(kClose)}, touch.location));
+    // A closing prompt has had its one press, and still covers the screen below until it has gone.
+    setClickNode(getIsClose() ? nullptr
+                              : firstHit({&part(kConfirm), &part(kCancel), &part(kClose)}, touch.location));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/pixels.h"
 #include "support/temporary_folder.h"
@@ -46,15 +47,43 @@ TEST(Image, ShrinkingWeighsEachPixelByHowMuchOfItIsCovered) {
     const Image row{3, 1, {0, 30, 90, 255, 150, 60, 0, 255, 255, 255, 255, 0}};
     const Image two = shrunk(row, 2);
     EXPECT_EQ(std::pair(two.width, two.height), std::pair(2, 1));
-    EXPECT_EQ(two.rgba, (std::vector<std::uint8_t>{50, 40, 60, 255, 220, 190, 170, 85}));
+    EXPECT_EQ(two.rgba, (std::vector<std::uint8_t>{50, 40, 60, 255, 150, 60, 0, 85}));
 
-    // Halved first, and then by the rest; the proportions stay, and a plain picture stays plain.
+    // Halved first, and then by the rest; the proportions stay, and a plain picture stays plain as it is
+    // drawn.
     Image plain = Image::blank(1000, 300);
     std::ranges::fill(plain.rgba, 77);
-    const Image small = shrunk(plain, 128);
+    Image small = shrunk(plain, 128);
     EXPECT_EQ(std::pair(small.width, small.height), std::pair(128, 38));
-    EXPECT_TRUE(std::ranges::all_of(small.rgba, [](std::uint8_t value) { return value == 77; }));
+    premultiply(plain);
+    premultiply(small);
+    EXPECT_TRUE(std::ranges::equal(small.rgba, std::span(plain.rgba).first(small.rgba.size())));
     EXPECT_EQ(shrunk(kSample, 128).rgba, kSample.rgba);
+}
+
+// A clear pixel has no colour to lend its neighbours, whether halving or resampling takes it in.
+TEST(Image, ShrinkingGivesAnEdgeTheColourOfWhatIsThere) {
+    Image square = Image::blank(256, 256);
+    for (int y = 63; y < 191; ++y) {
+        for (int x = 63; x < 191; ++x) std::fill_n(&square.rgba[(y * 256 + x) * Image::kChannels], 4, 255);
+    }
+    const Image small = shrunk(square, 83);
+    int edges = 0;
+    int darkest = 255;
+    int darkestOverWhite = 255;  // as the GPU draws it
+    for (std::size_t pixel = 0; pixel < small.rgba.size(); pixel += Image::kChannels) {
+        const int alpha = small.rgba[pixel + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        ++edges;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int value = small.rgba[pixel + c];
+            darkest = std::min(darkest, value);
+            darkestOverWhite = std::min(darkestOverWhite, (value * alpha + 127) / 255 + 255 - alpha);
+        }
+    }
+    EXPECT_GT(edges, 0);
+    EXPECT_EQ(darkest, 255);
+    EXPECT_EQ(darkestOverWhite, 255);
 }
 
 TEST(Image, AFailedSaveLeavesNothingBehind) {

@@ -125,6 +125,8 @@ TEST_P(BadServer, NeitherStallsAStepNorTrapsThePlayer) {
 
 // A catalogue of three lists of as many apps, whose icons are served by the test.
 class IconServer {
+    static constexpr std::size_t kServerThreads = 64;
+
 public:
     IconServer(int apps, const std::function<void(int place, httplib::Response&)>& icon) {
         server_.Get("/icon/([a-z]+)([0-9]+)",
@@ -143,6 +145,8 @@ public:
                 "application/json");
         });
         server_.set_keep_alive_max_count(1);
+        // Icons that hang each hold one.
+        server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
         url = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         serving_ = std::jthread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -213,6 +217,44 @@ TEST(BrokenIcons, HoldUpNoOtherIcon) {
         const int place = std::stoi(name.substr(name.find_first_of("0123456789")));
         EXPECT_LE(times, isBroken(place) ? 3 : 1) << name;
     }
+}
+
+// Steps as a real host does, sixty a second, so that the client's limits and the game's clock agree.
+void playInRealTime(Stage& stage, double seconds, const std::function<bool()>& done) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < seconds * 60 && !done(); ++step) {
+        std::this_thread::sleep_until(start + step * std::chrono::microseconds(1'000'000 / 60));
+        stage.step();
+    }
+}
+
+// Of each list's 12 icons, those at even places are asked for and never sent.
+TEST(HangingIcons, HoldUpNoOtherIcon) {
+    constexpr int kApps = 12;
+    constexpr int kGoodIcons = 3 * kApps / 2;
+    constexpr double kSeconds = 20;
+    const auto hangs = [](int place) { return place % 2 == 0; };
+    std::atomic<bool> over = false;
+    IconServer server(kApps, [&](int place, httplib::Response& response) {
+        const auto since = std::chrono::steady_clock::now();
+        while (hangs(place) && !over && std::chrono::steady_clock::now() - since < 60s)
+            std::this_thread::sleep_for(5ms);
+        response.set_content(iconBytes(), "image/png");
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    int goodIcons = 0;
+    const auto allGoodIconsHere = [&] {
+        goodIcons = 0;
+        forEachApp([&](const APP_TYPE& app, int place) { goodIcons += !hangs(place) && app.image ? 1 : 0; });
+        return goodIcons == kGoodIcons;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    playInRealTime(stage, kSeconds, allGoodIconsHere);
+    RecordProperty(
+        "seconds_for_good_icons",
+        static_cast<int>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    EXPECT_EQ(goodIcons, kGoodIcons);
+    over = true;
 }
 
 // The rest of the game takes about 170 MB, and each icon that is drawn costs about as much again on the GPU,

@@ -80,18 +80,31 @@ TEST(Catalogue, SpreadsTheBadgesOverFifteenAppsOrMore) {
     }
 }
 
-TEST(Catalogue, FetchesOneIconAtATimeFromTheEndOfEachList) {
+// An icon that is on its way, however long it takes, holds up none of the others.
+TEST(Catalogue, FetchesAFewIconsAtATimeFromTheEndOfEachListAndEachOnceBeforeAnyAgain) {
     Stage stage;
     stage.enter(SCENE_MAP);  // the title would ask for icons too
-    stage.answerLists({"a", "b"}, {"c"}, {"d", "a"});
-    for (const char* tag : {"tuichu_b", "tuichu_a", "xin_c", "huobao_a", "huobao_d"}) {
-        stage.wait(0.2);
-        ASSERT_THAT(stage.requests().pending(), testing::Contains(Field(&HttpRequest::tag, tag)));
-        stage.requests().answer("icons.test", iconBytes());
+    stage.answerLists({"a", "b"}, {"c"}, {"d", "a", "e"});
+    const auto tagsSent = [&stage] {
+        std::vector<std::string> tags;
+        for (const HttpRequest& request : stage.requests().sent()) {
+            if (request.url.starts_with("http://icons.test/")) tags.push_back(request.tag);
+        }
+        return tags;
+    };
+    stage.wait(0.5);
+    EXPECT_THAT(tagsSent(), ElementsAre("tuichu_b", "tuichu_a", "xin_c", "huobao_e"));
+    stage.requests().fail("icons.test/a");
+    stage.wait(3);
+    EXPECT_THAT(tagsSent(), ElementsAre("tuichu_b", "tuichu_a", "xin_c", "huobao_e", "huobao_a"));
+    stage.serveIcons(1);
+    EXPECT_THAT(tagsSent(),
+                ElementsAre("tuichu_b", "tuichu_a", "xin_c", "huobao_e", "huobao_a", "huobao_d", "tuichu_a"));
+    for (const PromotedList* list :
+         {&catalogue().tuichuList(), &catalogue().xinList(), &catalogue().huobaoList()}) {
+        EXPECT_TRUE(
+            std::ranges::all_of(list->apps, [](const APP_TYPE& app) { return app.image != nullptr; }));
     }
-    stage.wait(0.2);
-    EXPECT_EQ(stage.countRequests("icons.test"), 5);
-    EXPECT_TRUE(catalogue().huobaoList().apps[0].image);
 }
 
 TEST(Catalogue, RefusesBadIconsAndShrinksLargeOnes) {

@@ -67,13 +67,21 @@ TEST_F(CatalogueScreens, ThePageWaitsForItsListsAndThenForEachIcon) {
     EXPECT_FALSE(page.hasAction(1200));
 
     stage.requests().answer("icons.test/first", iconBytes());
-    stage.wait(2);
+    stage.wait(0.5);
     const Node& strip = page.part("gundong/xin");
     EXPECT_THAT(shownApps(strip), ElementsAre("first"));
     EXPECT_EQ(stage.countRequests("icons.test/slow"), 1);
     EXPECT_TRUE(strip.part("slow/kuang").isUnder(page.part("app_loading").windowPosition()));
+    // A slow icon holds up the cells after it for a second, and joins its cell when it comes.
+    stage.wait(1);
+    EXPECT_THAT(shownApps(strip), ElementsAre("first", "slow"));
+    const auto hasPicture = [&strip](const std::string& app) {
+        return strip.part(app + "/kuang").children().size() == strip.part("first/kuang").children().size();
+    };
+    EXPECT_FALSE(hasPicture("slow"));
 
     stage.serveIcons(3);
+    EXPECT_TRUE(hasPicture("slow") && hasPicture("last"));
     const std::vector<Node*> rows = page.part("gundong/gengduo").children();
     ASSERT_THAT(rows, SizeIs(3));
     EXPECT_THAT(shownApps(rows[2]->part("gengduo")), ElementsAre("app12"));
@@ -217,6 +225,46 @@ TEST_F(CatalogueScreens, EveryScreenFillsItsOtherCellsPastBrokenIcons) {
     EXPECT_FALSE(teaser.children().front()->isVisible());
     EXPECT_THAT(shownApps(teaser), testing::Each(testing::StartsWith("p")));
     EXPECT_THAT(shownApps(teaser), SizeIs(2));
+}
+
+// With every icon hanging, each cell waits a while and then shows its app without its icon, which comes into
+// the cell if it comes at all.
+TEST_F(CatalogueScreens, EveryScreenFillsWhileNoIconComes) {
+    stage.answerLists(someNames(5, "exit"), someNames(12, "new"), someNames(12));
+    const auto fillsWithin = [this](double seconds, const std::function<std::size_t()>& shown,
+                                    std::size_t cells) {
+        for (int step = 0; step < seconds * 60 && shown() < cells; ++step) stage.step();
+        return shown() == cells;
+    };
+    AppView::open();
+    const Node& page = *findInScene<AppView>();
+    const Node& strip = page.part("gundong/xin");
+    const Node& rows = page.part("gundong/gengduo");
+    const auto pageShows = [&] {
+        std::size_t shown = shownApps(strip).size();
+        for (const Node* row : rows.children()) shown += shownApps(row->part("gengduo")).size();
+        return shown;
+    };
+    EXPECT_TRUE(fillsWithin(60, pageShows, std::min<std::size_t>(strip.children().size(), 12) + 12));
+    EXPECT_FALSE(page.part("app_loading").isVisible());
+
+    stage.pressBack();
+    const Node& dialog = *findInScene<TuiChuView>();
+    const Node& dialogCells = dialog.part("gengduo");
+    EXPECT_TRUE(fillsWithin(
+        60, [&] { return shownApps(dialogCells).size(); }, 3));
+    EXPECT_THAT(dialog.part("loading_node").children(), IsEmpty());
+    const Node& popupCells = QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>()).part("bg/kuang_root");
+    EXPECT_TRUE(fillsWithin(
+        60, [&] { return shownApps(popupCells).size(); }, popupCells.children().size()));
+
+    const Node& late = dialogCells.part(shownApps(dialogCells).front());
+    const std::size_t withoutIcon = late.children().size();
+    stage.serveIcons(60);
+    EXPECT_EQ(late.children().size(), withoutIcon + 1);
+    EXPECT_GT(strip.part("new0/kuang").children().size(), 0);
+    EXPECT_EQ(rows.children().back()->part("gengduo/app11/kuang").children().size(),
+              strip.part("new0/kuang").children().size());
 }
 
 // The monkey's own route has no server, and so never meets a filled screen.

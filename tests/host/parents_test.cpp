@@ -122,5 +122,27 @@ TEST(Rating, AClosingPromptTakesNoPress) {
     EXPECT_EQ(stage.hostCalls().count("onCommon"), 1);
 }
 
+// Its buttons lie over steps of the map on some windows, and a child taps twice.
+TEST(Rating, AClosingPromptKeepsASecondTapFromTheMap) {
+    const std::vector<Size> windows{{1024, 768}, {2340, 1080}, {800, 600}, {936, 432}};
+    for (const Size window : windows) {
+        for (const char* refusal : {"bg/quxiao", "bg/close"}) {
+            for (const double gap : {0.15, 0.45}) {
+                SCOPED_TRACE(numbered("", window.width) + numbered("x", window.height) + " " + refusal);
+                Stage stage({.size = window}, Game::Parent::New);
+                const Node* prompt = promptOnThirdEntry(stage);
+                ASSERT_TRUE(prompt);
+                const Vec2 button = middleOf(prompt->part(refusal));
+                stage.tap(button);
+                stage.wait(gap);
+                stage.tap(button);
+                stage.wait(10);
+                EXPECT_EQ(screens().getCurrentScene(), SCENE_MAP) << gap;
+                EXPECT_FALSE(findInScene<PingFenView>());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace babbelwin

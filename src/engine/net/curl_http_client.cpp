@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -136,7 +137,17 @@ private:
                set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && set(CURLOPT_NOSIGNAL, 1L) &&
                // Giving up must not wait for a name lookup that hangs.
                set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &receive) &&
-               set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this);
+               set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this) && limitSilence();
+    }
+
+    // Slower than a byte a second counts as silent.
+    bool limitSilence() {
+        const std::chrono::seconds silence = response_.request.silence;
+        if (silence <= std::chrono::seconds::zero()) return true;
+        return set(CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(std::chrono::milliseconds(silence).count())) &&
+               set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
+               set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(silence.count()));
     }
 
     std::string errorOf(CURLcode result) const {

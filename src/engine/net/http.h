@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,9 @@ namespace babbelwin {
 struct HttpRequest {
     std::string url;
     std::string tag;
+    // How long the server may keep silent, in connecting or between the bytes of its reply, before the
+    // request fails. Zero leaves it to the client's limits.
+    std::chrono::seconds silence = {};
 };
 
 struct HttpResponse {

@@ -91,7 +91,7 @@ std::vector<Cover> coversOf(int source, int target) {
     return covers;
 }
 
-// Rows first, then columns.
+// Rows first, then columns. Premultiplied, like the halving.
 Image resampled(const Image& image, int width, int height) {
     const std::vector<Cover> across = coversOf(image.width, width);
     const std::vector<Cover> down = coversOf(image.height, height);
@@ -153,16 +153,23 @@ Image halved(const Image& image) {
 }
 
 Image shrunk(Image image, int longestSide) {
-    // Halving is quicker, as long as it leaves enough.
+    const int longest = std::max(image.width, image.height);
+    if (longest <= longestSide) return image;
+    // Premultiplied, each colour counts as much as it covers: a clear pixel lends its neighbours none.
     Image small = std::move(image);
+    premultiply(small);
+    // Halving is quicker, as long as it leaves enough.
     while (std::max(small.width, small.height) / 2 >= longestSide) small = halved(small);
-    const int longest = std::max(small.width, small.height);
-    if (longest <= longestSide) return small;
-    const auto side = [&](int length) {
-        return std::max(1,
-                        static_cast<int>(std::lround(static_cast<double>(length) * longestSide / longest)));
-    };
-    return resampled(small, side(small.width), side(small.height));
+    const int left = std::max(small.width, small.height);
+    if (left > longestSide) {
+        const auto side = [&](int length) {
+            return std::max(1,
+                            static_cast<int>(std::lround(static_cast<double>(length) * longestSide / left)));
+        };
+        small = resampled(small, side(small.width), side(small.height));
+    }
+    unpremultiply(small);
+    return small;
 }
 
 std::optional<Image> decodeForGpu(std::string_view bytes, bool halve) {

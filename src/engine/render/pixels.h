@@ -13,7 +13,7 @@ void unpremultiply(Image& image);
 // Each pixel is the mean of four, which for premultiplied drawings is what drawing them smaller would give.
 Image halved(const Image& image);
 // At most `longestSide` pixels wide and high, in the same proportions. Each pixel is the mean of those that
-// it covers, weighed by how much of each.
+// it covers, weighed by how much of each, and its colour also by their alpha.
 Image shrunk(Image image, int longestSide);
 
 // A PNG or JPEG file's pixels, premultiplied and perhaps halved. Nothing if it is damaged.

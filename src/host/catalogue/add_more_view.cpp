@@ -64,22 +64,25 @@ void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu)
     cell->setVisible(true);
     awaitIcon(
         list, suiJiShu, kPatientRetry,
-        [this, cell, &list, suiJiShu, iconIndex] {
-            addPicture(*cell, list.apps[suiJiShu], kSparePixels);
-            cell->part(kSpinnerName).remove();
-            nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
-            addNextIcon(iconIndex);
-        },
-        // An app without its icon is left out: a popular one gives its cell to another, and the new one's
-        // cell stays hidden, as it does when there is no new app.
-        [this, cell, iconIndex] {
-            cell->setVisible(false);
-            if (iconIndex == 0) {
-                addNextIcon(iconIndex);
-            } else {
-                addPopularIcon(iconIndex);
-            }
-        });
+        {.show =
+             [this, cell, &list, suiJiShu, iconIndex] {
+                 if (list.apps[suiJiShu].image) addPicture(*cell, list.apps[suiJiShu], kSparePixels);
+                 cell->part(kSpinnerName).remove();
+                 nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
+                 addNextIcon(iconIndex);
+             },
+         // An app whose icon could not be had is left out: a popular one gives its cell to another, and
+         // the new one's cell stays hidden, as it does when there is no new app.
+         .without =
+             [this, cell, iconIndex] {
+                 cell->setVisible(false);
+                 if (iconIndex == 0) {
+                     addNextIcon(iconIndex);
+                 } else {
+                     addPopularIcon(iconIndex);
+                 }
+             },
+         .addLateIcon = [cell, &list, suiJiShu] { addPicture(*cell, list.apps[suiJiShu], kSparePixels); }});
 }
 
 void AddMoreView::addNextIcon(int iconIndex) {

@@ -77,7 +77,7 @@ private:
     int keptIconSide() const;
     bool mayAskForIcon(const std::string& tag) const;
     void onIconFailed(const std::string& tag, const std::string& error);
-    std::optional<int> lastIconToAskFor(const PromotedList& list) const;
+    std::optional<int> lastIconToAskFor(const PromotedList& list, bool retries) const;
     void startIconTicker();
     void askForLastMissingIcon();
     void onResponseCallbackApp(const HttpResponse& response);
@@ -92,6 +92,7 @@ private:
     // The requests that are sent and have not failed.
     std::set<std::string> listTags_;
     std::set<std::string> pngTags_;
+    std::size_t iconsOnTheirWay_ = 0;
     std::map<std::string, IconTries, std::less<>> iconTries_;  // by tag, of the icons that have failed
 };
 

@@ -1,6 +1,7 @@
 // How the catalogue fetches its icons.
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -26,6 +27,12 @@ constexpr double kIconBytes = 48.0 * 1024 * 1024;
 // A broken icon would otherwise be asked for again and again, and hold up the ones behind it.
 constexpr int kIconTries = 3;
 constexpr float kFirstIconPause = 1;  // seconds after a failure, doubling with each
+// An icon whose server takes the request and then sends nothing fails after this, as a broken one does after
+// a second or so, and not after the client's limit of half a minute.
+constexpr std::chrono::seconds kIconSilence{2};
+// The ticker asks for no more while this many icons are on their way, so that the screens' requests and the
+// lists' do not wait behind it; those that hang hold up no more than their share.
+constexpr std::size_t kMostIconsOnTheirWay = 4;
 
 std::string iconTag(const PromotedList& list, const APP_TYPE& app) {
     return list.keyword + "_" + app.app_name;
@@ -59,7 +66,8 @@ void AppManager::requestIcon(const PromotedList& list, int index) {
         return;
     }
     pngTags_.insert(tag);
-    http().get({app.app_image, tag},
+    ++iconsOnTheirWay_;
+    http().get({app.app_image, tag, kIconSilence},
                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
 }
 
@@ -90,6 +98,7 @@ void AppManager::onIconFailed(const std::string& tag, const std::string& error) 
 }
 
 void AppManager::onResponseCallbackApp(const HttpResponse& response) {
+    --iconsOnTheirWay_;
     const std::string& tag = response.request.tag;
     if (!response.succeeded) {
         onIconFailed(tag, response.error);
@@ -114,24 +123,29 @@ void AppManager::startIconTicker() {
     ticker.run(forever(sequence({delay(kTickerSeconds), call([this] { askForLastMissingIcon(); })})));
 }
 
-// The last entry without an icon, passing over those that rest or are given up. One on its way counts, so
-// that the ticker waits for it.
-std::optional<int> AppManager::lastIconToAskFor(const PromotedList& list) const {
+// The last entry without an icon that may be asked for now: not on its way, resting or given up. With
+// `retries` false, only one that has not failed yet.
+std::optional<int> AppManager::lastIconToAskFor(const PromotedList& list, bool retries) const {
     for (int index = list.size() - 1; index >= 0; --index) {
         const APP_TYPE& app = list.apps[index];
-        if (!app.image && mayAskForIcon(iconTag(list, app))) return index;
+        const std::string tag = iconTag(list, app);
+        if (app.image || pngTags_.contains(tag) || !mayAskForIcon(tag)) continue;
+        if (retries || !iconTries_.contains(tag)) return index;
     }
     return std::nullopt;
 }
 
-// The screens fill from the front, so the ticker works towards them, one icon at a time.
+// The screens fill from the front, so the ticker works towards them, a few icons at a time. Each icon is
+// asked for once before any is asked for again, so that those that hang or break hold up none of the others.
 void AppManager::askForLastMissingIcon() {
-    if (const auto exitApp = lastIconToAskFor(tuichuList_)) {
-        addPngHttp2(*exitApp);
-    } else if (const auto newApp = lastIconToAskFor(xinList_)) {
-        addPngHttp(*newApp);
-    } else if (const auto popularApp = lastIconToAskFor(huobaoList_)) {
-        addPngHttp3(*popularApp);
+    if (iconsOnTheirWay_ >= kMostIconsOnTheirWay) return;
+    for (const bool retries : {false, true}) {
+        for (PromotedList* list : lists()) {
+            if (const auto index = lastIconToAskFor(*list, retries)) {
+                requestIcon(*list, *index);
+                return;
+            }
+        }
     }
 }
 

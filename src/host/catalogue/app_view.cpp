@@ -158,10 +158,13 @@ void AppView::addIcon(const Slot& slot) {
     const bool fresh = app.image != nullptr;
     if (!fresh) moveOnto(*spinner_, slot.cell->part(kFrame));
     const auto show = [this, slot, fresh] { showIcon(slot, fresh); };
-    awaitIcon(slot.list, slot.index, kEagerRetry, show, show);
+    const auto addLateIcon = [slot] {
+        fadeIn(addPicture(slot.cell->part(kFrame), slot.list.apps[slot.index]));
+    };
+    awaitIcon(slot.list, slot.index, kEagerRetry, {show, show, addLateIcon});
 }
 
-// An app whose icon could not be had keeps its place, with its name in an empty frame.
+// An app whose icon is slow to come, or could not be had, keeps its place, with its name in an empty frame.
 void AppView::showIcon(const Slot& slot, bool fresh) {
     Node& cell = *slot.cell;
     const APP_TYPE& app = slot.list.apps[slot.index];

@@ -59,17 +59,20 @@ void CaiNiXiHuanView::addIcon(int iconIndex) {
     moveOnto(*spinner_, cell->part(kFrame));
     awaitIcon(
         list, suiJiShu, kEagerRetry,
-        [this, cell, &list, suiJiShu, iconIndex] {
-            spinner_->setVisible(false);
-            addPicture(cell->part(kFrame), list.apps[suiJiShu]);
-            addIcon(iconIndex + 1);
-        },
-        // An app without its icon is left out, and the cell takes another.
-        [this, cell, iconIndex] {
-            cell->setVisible(false);
-            spinner_->setVisible(false);
-            addIcon(iconIndex);
-        });
+        {.show =
+             [this, cell, &list, suiJiShu, iconIndex] {
+                 spinner_->setVisible(false);
+                 if (list.apps[suiJiShu].image) addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+                 addIcon(iconIndex + 1);
+             },
+         // An app whose icon could not be had is left out, and the cell takes another.
+         .without =
+             [this, cell, iconIndex] {
+                 cell->setVisible(false);
+                 spinner_->setVisible(false);
+                 addIcon(iconIndex);
+             },
+         .addLateIcon = [cell, &list, suiJiShu] { addPicture(cell->part(kFrame), list.apps[suiJiShu]); }});
 }
 
 bool CaiNiXiHuanView::onTouchBegan(const Touch& touch) {

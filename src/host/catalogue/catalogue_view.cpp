@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/actions/scheduler.h"
 #include "engine/platform/utf8.h"
 #include "engine/ui/text.h"
 #include "host/sdk_manager.h"
@@ -18,6 +19,10 @@ constexpr float kSpinnerScale = 0.5F;
 constexpr int kRovingSpinnerOpacity = 155;
 constexpr int kBehindFrame = -1;
 
+double gameSeconds() {
+    return Engine::current().scheduler().seconds();
+}
+
 }  // namespace
 
 void CatalogueView::pollCatalogue(int tag) {
@@ -28,21 +33,42 @@ void CatalogueView::pollCatalogue(int tag) {
     run(forever(sequence({delay(kPollSeconds), call(poll)})), tag);
 }
 
-void CatalogueView::awaitIcon(const PromotedList& list, int index, float retrySeconds,
-                              std::function<void()> show, std::function<void()> without) {
+void CatalogueView::awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait) {
+    awaitIconUntil(list, index, retrySeconds, gameSeconds() + kIconPatience, std::move(wait));
+}
+
+void CatalogueView::awaitIconUntil(const PromotedList& list, int index, float retrySeconds, double deadline,
+                                   IconWait wait) {
     if (list.apps.at(index).image) {
-        show();
+        wait.show();
         return;
     }
     if (catalogue().iconGivenUp(list, index)) {
-        without();
+        wait.without();
         return;
     }
     catalogue().requestIcon(list, index);
-    after(retrySeconds,
-          [this, &list, index, retrySeconds, show = std::move(show), without = std::move(without)] {
-              awaitIcon(list, index, retrySeconds, show, without);
-          });
+    if (gameSeconds() >= deadline) {
+        wait.show();
+        addIconWhenItComes(list, index, std::move(wait.addLateIcon));
+        return;
+    }
+    after(retrySeconds, [this, &list, index, retrySeconds, deadline, wait = std::move(wait)] {
+        awaitIconUntil(list, index, retrySeconds, deadline, wait);
+    });
+}
+
+void CatalogueView::addIconWhenItComes(const PromotedList& list, int index,
+                                       std::function<void()> addLateIcon) {
+    if (list.apps.at(index).image) {
+        addLateIcon();
+        return;
+    }
+    if (catalogue().iconGivenUp(list, index)) return;
+    catalogue().requestIcon(list, index);
+    after(kPatientRetry, [this, &list, index, addLateIcon = std::move(addLateIcon)] {
+        addIconWhenItComes(list, index, addLateIcon);
+    });
 }
 
 void CatalogueView::fillSuiJiList(const PromotedList& list) {

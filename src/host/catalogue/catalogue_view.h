@@ -23,6 +23,9 @@ protected:
     // How soon a cell looks for its icon again.
     static constexpr float kEagerRetry = 0.01F;
     static constexpr float kPatientRetry = 0.1F;
+    // How long a cell waits for its icon before it shows its app without it, so that an icon that is slow to
+    // come holds up the cells after it no longer than this.
+    static constexpr double kIconPatience = 1;
 
     static AppManager& catalogue() { return AppManager::getInstance(); }
 
@@ -30,10 +33,16 @@ protected:
     void pollCatalogue(int tag);
     // Starts to fill the cells if their lists are loaded, and tells whether they were.
     virtual bool getHttp() = 0;
-    // Calls `show` at once if the entry has its icon; otherwise asks for that until it is there, or until the
-    // catalogue gives it up, and then calls `without`.
-    void awaitIcon(const PromotedList& list, int index, float retrySeconds, std::function<void()> show,
-                   std::function<void()> without);
+    // What a cell does as its app's icon comes, or does not.
+    struct IconWait {
+        std::function<void()> show;         // puts the app in the cell, with its icon if that is there
+        std::function<void()> without;      // when the catalogue has given the icon up
+        std::function<void()> addLateIcon;  // to a cell that `show` left without it
+    };
+    // Asks for the entry's icon until it is there, and then calls `show`; or calls `show` after
+    // kIconPatience, and `addLateIcon` if the icon comes later. If the catalogue gives the icon up first,
+    // calls `without`.
+    void awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait);
 
     // A random number (suiji shu) without repeats: indices of the list, and -1 when all have been drawn.
     void fillSuiJiList(const PromotedList& list);
@@ -57,6 +66,10 @@ protected:
     bool canTouch() const { return !getIsClose(); }
 
 private:
+    void awaitIconUntil(const PromotedList& list, int index, float retrySeconds, double deadline,
+                        IconWait wait);
+    void addIconWhenItComes(const PromotedList& list, int index, std::function<void()> addLateIcon);
+
     std::vector<int> suiJiList_;
 };
 

@@ -70,17 +70,19 @@ void TuiChuView::addIcon(int iconIndex) {
     const int suiJiShu = getSuiJiShu();
     if (suiJiShu < 0) return;
     const PromotedList& list = catalogue().tuichuList();
-    awaitIcon(
-        list, suiJiShu, kPatientRetry,
-        [this, cell = Weak(cells[iconIndex]), &list, suiJiShu, iconIndex] {
-            cell->setVisible(true);
-            nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
-            addPicture(*cell, list.apps[suiJiShu]);
-            part(kSpinners).findByTag(cell->tag())->remove();
-            addIcon(iconIndex + 1);
-        },
-        // An app without its icon is left out, and the cell takes another.
-        [this, iconIndex] { addIcon(iconIndex); });
+    const Weak<Node> cell = cells[iconIndex];
+    awaitIcon(list, suiJiShu, kPatientRetry,
+              {.show =
+                   [this, cell, &list, suiJiShu, iconIndex] {
+                       cell->setVisible(true);
+                       nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
+                       if (list.apps[suiJiShu].image) addPicture(*cell, list.apps[suiJiShu]);
+                       part(kSpinners).findByTag(cell->tag())->remove();
+                       addIcon(iconIndex + 1);
+                   },
+               // An app whose icon could not be had is left out, and the cell takes another.
+               .without = [this, iconIndex] { addIcon(iconIndex); },
+               .addLateIcon = [cell, &list, suiJiShu] { addPicture(*cell, list.apps[suiJiShu]); }});
 }
 
 Node* TuiChuView::cellAt(Vec2 point) const {

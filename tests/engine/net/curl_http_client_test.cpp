@@ -17,6 +17,7 @@ using httplib::Response;
 using testing::HasSubstr;
 
 constexpr std::size_t kSizeLimit = 100000;
+constexpr int kTrickledBytes = 5;
 
 class Http : public testing::Test {
 protected:
@@ -31,6 +32,17 @@ protected:
             response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
                 return sink.write(std::string(1000, 'x').data(), 1000);
             });
+        });
+        server.Get("/trickle", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain",
+                                                  [sent = 0](std::size_t, httplib::DataSink& sink) mutable {
+                                                      std::this_thread::sleep_for(400ms);
+                                                      if (++sent > kTrickledBytes) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      return sink.write("x", 1);
+                                                  });
         });
         server.Get("/held", [this](const Request&, Response&) {
             ++held;
@@ -52,8 +64,8 @@ protected:
         released.notify_all();
     }
 
-    void request(const std::string& url) {
-        client->get({url, "tag"}, [this](const HttpResponse& reply) { replies.push_back(reply); });
+    void request(const std::string& url, std::chrono::seconds silence = {}) {
+        client->get({url, "tag", silence}, [this](const HttpResponse& reply) { replies.push_back(reply); });
     }
 
     // The game's clock moves by `tick` a poll.
@@ -66,9 +78,9 @@ protected:
         return done();
     }
 
-    HttpResponse fetch(const std::string& url, double tick = 1) {
+    HttpResponse fetch(const std::string& url, double tick = 1, std::chrono::seconds silence = {}) {
         replies.clear();
-        request(url);
+        request(url, silence);
         return pollUntil([this] { return !replies.empty(); }, tick) ? replies[0] : HttpResponse{};
     }
 
@@ -123,6 +135,17 @@ TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
 TEST_F(Http, GivesUpOnASilentServer) {
     client.emplace(HttpLimits{.time = 100ms});
     EXPECT_THAT(fetch(base + "/held").error, HasSubstr("Timeout"));
+}
+
+// A server that takes the request and never answers, beside one that is slow but keeps sending.
+TEST_F(Http, ARequestMayAllowTheServerLessSilenceThanTheClientsLimit) {
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse held = fetch(base + "/held", 1, 2s);
+    EXPECT_FALSE(held.succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 6s);
+    const HttpResponse trickled = fetch(base + "/trickle", 1, 2s);
+    EXPECT_TRUE(trickled.succeeded) << trickled.error;
+    EXPECT_EQ(trickled.body, std::string(kTrickledBytes, 'x'));
 }
 
 TEST_F(Http, ACallerThatRetriesAtOnceFailsOnceASecond) {
