@@ -138,7 +138,9 @@ SetAside setAside(const std::filesystem::path& path, std::string_view suffix) {
 
 FolderClaim::FolderClaim(const std::filesystem::path& folder)
     : folder_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (folder_ < 0 || flock(folder_, LOCK_EX | LOCK_NB) != 0) failure_ = lastFailure();
+    // flock fails otherwise where the file system has no locks; such a folder is given to every claim.
+    if (folder_ < 0 || (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK))
+        failure_ = lastFailure();
 }
 
 FolderClaim::~FolderClaim() {

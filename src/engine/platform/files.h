@@ -47,7 +47,8 @@ struct SetAside {
 };
 SetAside setAside(const std::filesystem::path& path, std::string_view suffix);
 
-// Keeps a folder for this process while it lives: another process that asks for it is refused.
+// Keeps a folder while it lives: another claim on it, from this process or another, is refused. Where the
+// file system has no locks, every claim is given it.
 class FolderClaim {
 public:
     explicit FolderClaim(const std::filesystem::path& folder);
