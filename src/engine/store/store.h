@@ -13,7 +13,8 @@ class FolderClaim;
 
 // Values that last from one run to the next, in one JSON object. Trouble with the file is logged and never
 // stops the game: a damaged one, or one that is not an ordinary file of a sensible size, is set aside as
-// "<name>.damaged" (or "<name>.damaged-2", and so on) and read as empty.
+// "<name>.damaged" (or "<name>.damaged-2", and so on) and read as empty. One that cannot be set aside is not
+// saved over.
 //
 // The first save claims the file's folder for the rest of the run. A game that finds it claimed, or finds
 // that another game has saved since it read the file, plays on without saving, so that neither undoes the
