@@ -71,6 +71,22 @@ TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
     }
 }
 
+TEST_F(StoreFile, ThatCannotBeSetAsideIsNotSavedOver) {
+    constexpr int kNamesTaken = 100;  // every name that it could be set aside under
+    folder.write("data/store.json.damaged", "");
+    for (int number = 2; number <= kNamesTaken; ++number)
+        folder.write("data/store.json.damaged-" + std::to_string(number), "");
+    const std::string progress = R"({"map": 5, "collection3_open": true, "b)";
+    folder.write("data/store.json", progress);
+    {
+        Store store(file);
+        store.setInt("map", 1);
+        store.flush();
+    }
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(file.string() + " is damaged and cannot be set aside")));
+    EXPECT_EQ(folder.read("data/store.json"), progress);
+}
+
 // Each would keep the game waiting or fill its memory if it were read whole.
 TEST_F(StoreFile, ThatIsNoOrdinaryFileOrTooLargeIsSetAsideUnread) {
     const std::string tooLarge = R"({"a": true, "b": ")" + std::string(std::size_t{2} << 20, 'b') + "\"}";
