@@ -52,7 +52,10 @@ std::string DesktopHost::newPhotoPath() {
     std::filesystem::create_directories(picturesFolder_, failure);
     while (!failure) {
         const auto path = picturesFolder_ / ("photo-" + std::to_string(++lastPhotoNumber_) + ".png");
-        if (std::filesystem::exists(path, failure) || failure) continue;
+        // A link counts as taken, even one to nowhere.
+        const auto found = std::filesystem::symlink_status(path, failure);
+        if (found.type() == std::filesystem::file_type::not_found) failure.clear();
+        if (std::filesystem::exists(found) || failure) continue;
         logLine("the photo goes to " + path.string(), LogLevel::Info, kLogTag);
         return path;
     }

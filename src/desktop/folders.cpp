@@ -4,14 +4,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
 
 namespace babbelwin {
 namespace {
 
 using std::filesystem::path;
+
+// The file holds a line for each of some eight folders.
+constexpr std::size_t kLargestFolderList = std::size_t{64} << 10;
 
 // Relative paths in these variables count as unset.
 path folderFrom(const char* variable, const path& otherwise) {
@@ -39,7 +45,11 @@ path userDataFolder() {
 path userPicturesFolder() {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
     constexpr std::string_view kHome = "$HOME/";
-    std::ifstream folders(folderFrom("XDG_CONFIG_HOME", homeFolder() / ".config") / "user-dirs.dirs");
+    const path list = folderFrom("XDG_CONFIG_HOME", homeFolder() / ".config") / "user-dirs.dirs";
+    const SmallFile found = readSmallFile(list, kLargestFolderList);
+    if (!found.trouble.empty())
+        logLine(list.string() + " " + found.trouble + " and is passed over", LogLevel::Error);
+    std::istringstream folders(found.bytes.value_or(""));
     for (std::string line; std::getline(folders, line);) {
         if (!line.starts_with(kKey)) continue;
         const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());

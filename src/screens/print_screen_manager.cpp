@@ -1,5 +1,8 @@
 #include "screens/print_screen_manager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/platform/log.h"
 #include "framework/layers/layers.h"
 #include "host/sdk_manager.h"
@@ -8,6 +11,9 @@ namespace babbelwin {
 namespace {
 
 constexpr float kHostWait = 0.3F;
+// A new name can be taken while the photo is written, by another game that saves one at the same moment. The
+// host is then asked for the next name, this many times at most.
+constexpr int kPhotoNames = 10;
 
 }  // namespace
 
@@ -26,12 +32,22 @@ void QuibPrintScreenManager::beginSavePrintScreen(Mode mode) {
 }
 
 bool QuibPrintScreenManager::writePhoto() {
-    const std::optional<std::string> path =
-        QuibSDKManager::callHelper("getSDPictures", "()Ljava/lang/String;");
+    std::optional<std::string> path = QuibSDKManager::callHelper("getSDPictures", "()Ljava/lang/String;");
     if (!path) return true;  // a host that names no files is asked all the same
-    if (path->empty()) return false;
-    if (captureTexture_->printSaveToFile(*path)) return true;
-    logLine("the photo could not be written to " + *path, LogLevel::Error);
+    for (int name = 1; !path->empty(); ++name) {
+        // A file that is there is one the host wants written; a new name is never written over another photo.
+        std::error_code unknown;
+        const bool isThere = std::filesystem::exists(std::filesystem::symlink_status(*path, unknown));
+        const Written written =
+            captureTexture_->printSaveToFile(*path, isThere ? Existing::Replace : Existing::Keep);
+        if (written) return true;
+        if (written.failure != std::errc::file_exists || name == kPhotoNames) {
+            logLine("the photo could not be written to " + *path + ": " + written.failure.message(),
+                    LogLevel::Error);
+            return false;
+        }
+        path = QuibSDKManager::callHelper("getSDPictures", "()Ljava/lang/String;").value_or("");
+    }
     return false;
 }
 

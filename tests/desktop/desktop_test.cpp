@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "desktop/controls.h"
 #include "desktop/desktop_host.h"
@@ -57,6 +60,28 @@ TEST(Settings, FollowTheUsersFolders) {
     const Settings settings = settingsOf({}).value();
     EXPECT_EQ(settings.dataFolder, "/data/babbelwin");
     EXPECT_THAT(settings.picturesFolder.string(), testing::EndsWith("/Bilder/Babbelwin"));
+}
+
+// Each would keep the game waiting or fill its memory if it were read whole.
+TEST(Settings, PassOverAFolderListThatIsNoOrdinaryFileOrTooLarge) {
+    const TemporaryFolder config;
+    const auto list = config.path() / "user-dirs.dirs";
+    const std::string tooLarge =
+        "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n" + std::string(std::size_t{1} << 20, '#');
+    const std::vector<std::function<void()>> cases = {
+        [&] { std::filesystem::create_symlink("/dev/zero", list); },
+        [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
+        [&] { config.write("user-dirs.dirs", tooLarge); },
+    };
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    setenv("HOME", "/home/someone", 1);
+    for (const auto& make : cases) {
+        std::filesystem::remove(list);
+        make();
+        const CapturedLog report;
+        EXPECT_EQ(settingsOf({}).value().picturesFolder, "/home/someone/Pictures/Babbelwin");
+        EXPECT_THAT(report.lines(), testing::ElementsAre(HasSubstr(list.string())));
+    }
 }
 
 TEST(DesktopHost, NamesNewPhotosQuitsAndKnowsOnlyItsMethods) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "framework/layers/loading_view.h"
 #include "screens/print_screen_view.h"
@@ -11,6 +16,7 @@
 namespace babbelwin {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -87,10 +93,11 @@ TEST_F(Photo, TheHostIsNotAskedUntilThereIsAFile) {
     open();
     game->hostCalls().answer("getSDPictures", "");
     press("photo");
-    for (const char* file : {"no/such/folder.png", "unknown.xyz"}) {
+    for (const auto& [file, reason] :
+         {std::pair("no/such/folder.png", ENOENT), std::pair("unknown.xyz", ENOTSUP)}) {
         writeTo(file);
         press("photo");
-        EXPECT_THAT(game->log(), Contains(HasSubstr(file)));
+        EXPECT_THAT(game->log(), Contains(AllOf(HasSubstr(file), HasSubstr(std::strerror(reason)))));
     }
     game->wait(1);
     EXPECT_EQ(calls("savePrintScreen"), 0);
@@ -100,6 +107,41 @@ TEST_F(Photo, TheHostIsNotAskedUntilThereIsAFile) {
     game->wait(1);
     EXPECT_TRUE(exists("photo.png"));
     EXPECT_EQ(calls("savePrintScreen"), 1);
+}
+
+// Two games on one pictures folder, whose hosts both name the first free number, save at the same moment.
+TEST_F(Photo, NeverTakesThePlaceOfOneSavedAtTheSameMoment) {
+    game->hostCalls().answerWith("getSDPictures", [this] {
+        for (int number = 1;; ++number) {
+            const auto path = folder.path() / ("photo-" + std::to_string(number) + ".png");
+            if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return path.string();
+        }
+    });
+    open();
+    std::array<int, 2> start{};
+    ASSERT_EQ(pipe(start.data()), 0);
+    std::vector<pid_t> games;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(start[1]);
+            char never = 0;
+            const bool started = read(start[0], &never, 1) == 0;  // when the parent lets go
+            press("photo");
+            _exit(started ? 0 : 1);
+        }
+        games.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t copy : games) {
+        int status = -1;
+        waitpid(copy, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    for (const char* photo : {"photo-1.png", "photo-2.png"})
+        EXPECT_TRUE(Image::decode(folder.read(photo))) << photo;
 }
 
 TEST_F(Photo, AHostThatNamesNoFilesIsAskedAllTheSame) {

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -14,12 +17,74 @@
 namespace babbelwin {
 namespace {
 
-bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+// Tries at a new name for the file beside the one written, each of which may be taken by a file or a link.
+constexpr int kDraftNames = 16;
+// Names tried for a file that is set aside: "<suffix>", "<suffix>-2" and so on.
+constexpr int kSetAsideNames = 100;
+// What the user's umask leaves of it, as for any new file.
+constexpr mode_t kNewFileMode = 0666;
+
+std::error_code lastFailure() {
+    return {errno, std::generic_category()};
+}
+
+std::string folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path().string() : ".";
+}
+
+// Made here, so never a link nor a file that someone else put there. Another game's draft has another name.
+int openDraft(const std::filesystem::path& path, std::string& draft) {
+    static std::atomic<unsigned> drafts = 0;
+    for (int attempt = 0; attempt < kDraftNames; ++attempt) {
+        draft = path.string() + ".new-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+        const int file =
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+std::error_code writeAndSync(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return lastFailure();
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return fsync(file) == 0 ? std::error_code{} : lastFailure();
+}
+
+std::error_code renameKeeping(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return lastFailure();
+    // A file system that cannot rename so still refuses a new link to a name that is taken.
+    if (link(from.c_str(), to.c_str()) != 0) return lastFailure();
+    unlink(from.c_str());
+    return {};
+}
+
+std::error_code put(const std::string& draft, const std::filesystem::path& path, Existing existing) {
+    if (existing == Existing::Keep) return renameKeeping(draft, path.string());
+    return std::rename(draft.c_str(), path.c_str()) == 0 ? std::error_code{} : lastFailure();
+}
+
+SmallFile readOrdinaryFile(int file, std::size_t limit) {
+    struct stat found {};
+    if (fstat(file, &found) != 0) return {{}, "cannot be read (" + lastFailure().message() + ")"};
+    if (!S_ISREG(found.st_mode)) return {{}, "is not an ordinary file"};
+    // One byte more than the limit shows a file that is larger, or has grown since fstat.
+    std::string bytes(std::min<std::uintmax_t>(found.st_size, limit) + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {{}, "cannot be read (" + lastFailure().message() + ")"};
+        if (got == 0) break;
+        size += got;
+        if (size == bytes.size() && size <= limit) bytes.resize(std::min(limit + 1, 2 * size));
+    }
+    if (size > limit) return {{}, "holds more than " + std::to_string(limit) + " bytes"};
+    bytes.resize(size);
+    return {std::move(bytes), ""};
 }
 
 }  // namespace
@@ -35,16 +100,51 @@ std::string readFile(const std::filesystem::path& path, std::size_t limit) {
     return bytes;
 }
 
-bool writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {
-    const std::string draft = path.string() + ".new";
-    const int folder = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
-    if (folder < 0) return false;
-    flock(folder, LOCK_EX);  // two running games would otherwise write into the same draft
-    const bool written = writeAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0;
-    if (!written) unlink(draft.c_str());
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit) {
+    // Without O_NONBLOCK, opening a pipe would wait for someone to write into it.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+    if (file < 0) return {{}, "cannot be read (" + lastFailure().message() + ")"};
+    SmallFile found = readOrdinaryFile(file, limit);
+    close(file);
+    return found;
+}
+
+Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes, Existing existing) {
+    const int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return {lastFailure()};
+    std::string draft;
+    const int file = openDraft(path, draft);
+    std::error_code failure = file < 0 ? lastFailure() : writeAndSync(file, bytes);
+    if (file >= 0 && close(file) != 0 && !failure) failure = lastFailure();
+    if (!failure) failure = put(draft, path, existing);
+    if (failure && file >= 0) unlink(draft.c_str());
     fsync(folder);  // the new name lasts only once its folder is on the disk too
     close(folder);
-    return written;
+    return {failure};
+}
+
+SetAside setAside(const std::filesystem::path& path, std::string_view suffix) {
+    std::error_code failure;
+    for (int number = 1; number <= kSetAsideNames; ++number) {
+        const std::string aside =
+            path.string() + std::string(suffix) + (number > 1 ? "-" + std::to_string(number) : "");
+        failure = renameKeeping(path.string(), aside);
+        if (!failure) return {aside, {}};
+        if (failure != std::errc::file_exists) break;
+    }
+    return {{}, failure};
+}
+
+FolderClaim::FolderClaim(const std::filesystem::path& folder)
+    : folder_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    // flock fails otherwise where the file system has no locks; such a folder is given to every claim.
+    if (folder_ < 0 || (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK))
+        failure_ = lastFailure();
+}
+
+FolderClaim::~FolderClaim() {
+    if (folder_ >= 0) close(folder_);
 }
 
 MappedFile::MappedFile(const std::filesystem::path& path) {

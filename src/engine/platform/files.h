@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace babbelwin {
 
@@ -12,8 +14,55 @@ namespace babbelwin {
 std::string readFile(const std::filesystem::path& path,
                      std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-// Writes beside the file, syncs and renames, so that a crash leaves the old file or the new one.
-[[nodiscard]] bool writeFileWhole(const std::filesystem::path& path, std::string_view bytes);
+// A file that comes from outside and is read whole: only an ordinary one, and only up to a size.
+struct SmallFile {
+    std::optional<std::string> bytes;
+    // Why there are no bytes, such as "is not an ordinary file"; empty if there is no file at all.
+    std::string trouble;
+};
+
+// Waits for nothing, as a pipe or a device would, and reads at most one byte more than `limit`.
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit);
+
+// What became of a write: true if it worked, else the system's reason.
+struct Written {
+    std::error_code failure;
+    explicit operator bool() const { return !failure; }
+};
+
+// Whether a write may take the place of a file that is there.
+enum class Existing { Replace, Keep };
+
+// Writes beside the file, syncs and renames, so that a crash leaves the old file or the new one. The file
+// beside it is made new, with a name of its own: never through a link, nor over a file that was there. With
+// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds.
+[[nodiscard]] Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes,
+                                     Existing existing = Existing::Replace);
+
+// Renames the file to the first of "<path><suffix>", "<path><suffix>-2", ... that is free, never over
+// another.
+struct SetAside {
+    std::filesystem::path path;
+    std::error_code failure;
+};
+SetAside setAside(const std::filesystem::path& path, std::string_view suffix);
+
+// Keeps a folder while it lives: another claim on it, from this process or another, is refused. Where the
+// file system has no locks, every claim is given it.
+class FolderClaim {
+public:
+    explicit FolderClaim(const std::filesystem::path& folder);
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim();
+
+    // Empty if the folder is this process's; std::errc::operation_would_block if another one has it.
+    const std::error_code& failure() const { return failure_; }
+
+private:
+    int folder_ = -1;
+    std::error_code failure_;
+};
 
 // A file's bytes, of which only those that are looked at are ever read. An Error if it cannot be opened.
 class MappedFile {

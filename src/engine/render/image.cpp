@@ -83,11 +83,18 @@ Stream streamInto(std::string& bytes) {
     return stream;
 }
 
-bool encode(SDL_Surface& surface, std::string extension, SDL_RWops& stream) {
+std::error_code encode(SDL_Surface& surface, std::string extension, SDL_RWops& stream) {
     for (char& letter : extension)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    if (extension == ".png") return IMG_SavePNG_RW(&surface, &stream, 0) == 0;
-    return extension == ".jpg" && IMG_SaveJPG_RW(&surface, &stream, 0, kJpegQuality) == 0;
+    int failed = 0;
+    if (extension == ".png") {
+        failed = IMG_SavePNG_RW(&surface, &stream, 0);
+    } else if (extension == ".jpg") {
+        failed = IMG_SaveJPG_RW(&surface, &stream, 0, kJpegQuality);
+    } else {
+        return std::make_error_code(std::errc::not_supported);
+    }
+    return failed != 0 ? std::make_error_code(std::errc::not_enough_memory) : std::error_code{};
 }
 
 // SDL has no read-only surface; whoever has a constant image only reads this one.
@@ -139,12 +146,16 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return bytes.starts_with(kPngStart) ? decodePng(bytes, *extent) : decodeJpeg(bytes);
 }
 
-bool Image::save(const std::filesystem::path& path) const {
-    if (rgba.empty() || rgba.size() != kChannels * width * height) return false;
+Written Image::save(const std::filesystem::path& path, Existing existing) const {
+    if (rgba.empty() || rgba.size() != kChannels * width * height) {
+        return {std::make_error_code(std::errc::invalid_argument)};
+    }
     std::string bytes;
     const Stream stream = streamInto(bytes);
     const Surface surface = surfaceOver(*this);
-    return stream && surface && encode(*surface, path.extension(), *stream) && writeFileWhole(path, bytes);
+    if (!stream || !surface) return {std::make_error_code(std::errc::not_enough_memory)};
+    if (const std::error_code failure = encode(*surface, path.extension(), *stream)) return {failure};
+    return writeFileWhole(path, bytes, existing);
 }
 
 }  // namespace babbelwin

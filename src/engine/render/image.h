@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/files.h"
+
 namespace babbelwin {
 
 // Pixels in memory: red, green, blue and straight alpha, a byte each, top row first.
@@ -27,7 +29,8 @@ struct Image {
     // PNG or JPEG. Nothing if the bytes are neither, or claim absurd dimensions; those are never decoded.
     static std::optional<Image> decode(std::string_view bytes);
     // The extension, ".png" or ".jpg", decides the encoding. False if no whole file was written.
-    [[nodiscard]] bool save(const std::filesystem::path& path) const;
+    [[nodiscard]] Written save(const std::filesystem::path& path,
+                               Existing existing = Existing::Replace) const;
 
     int bytesPerRow() const { return width * static_cast<int>(kChannels); }
 };

@@ -17,8 +17,8 @@ void RenderTexture::capture(const std::vector<Node*>& nodes) {
     setTexture(Texture::fromImage(image_));
 }
 
-bool RenderTexture::printSaveToFile(const std::filesystem::path& path) const {
-    return image_.save(path);
+Written RenderTexture::printSaveToFile(const std::filesystem::path& path, Existing existing) const {
+    return image_.save(path, existing);
 }
 
 }  // namespace babbelwin

@@ -14,7 +14,8 @@ public:
     // Draws them now, in this order, in place of the last picture.
     void capture(const std::vector<Node*>& nodes);
     // The extension, ".png" or ".jpg", decides the encoding. False if no whole file was written.
-    [[nodiscard]] bool printSaveToFile(const std::filesystem::path& path) const;
+    [[nodiscard]] Written printSaveToFile(const std::filesystem::path& path,
+                                          Existing existing = Existing::Replace) const;
 
 private:
     Image image_;

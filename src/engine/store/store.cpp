@@ -5,9 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -18,17 +16,20 @@ namespace babbelwin {
 namespace {
 
 constexpr std::string_view kLogTag = "store";
+// The game keeps some forty values, in a few kilobytes.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 }  // namespace
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
-    std::error_code unreachable;
-    if (!std::filesystem::exists(file_, unreachable)) return;
-    std::ostringstream json;
-    json << std::ifstream(file_, std::ios::binary).rdbuf();
-    if (parse(json.str())) return;
-    values_.clear();
-    setDamagedFileAside();
+    if (file_.empty()) return;
+    SmallFile found = readSmallFile(file_, kLargestFile);
+    if (found.bytes && parse(*found.bytes)) {
+        readBytes_ = std::move(found.bytes);
+    } else if (found.bytes || !found.trouble.empty()) {
+        values_.clear();
+        setTroubleAside(found.bytes ? "is damaged" : found.trouble);
+    }
 }
 
 Store::~Store() {
@@ -109,22 +110,55 @@ std::string Store::toJson() const {
     return std::string(text.GetString()) + '\n';
 }
 
-void Store::setDamagedFileAside() const {
-    const std::string aside = file_.string() + ".damaged";
-    std::error_code failure;
-    std::filesystem::rename(file_, aside, failure);
-    const std::string fate = failure ? "cannot be set aside: " + failure.message() : "is now " + aside;
-    logLine(file_.string() + " is damaged and " + fate, LogLevel::Error, kLogTag);
+void Store::setTroubleAside(const std::string& trouble) {
+    const SetAside aside = setAside(file_, ".damaged");
+    // Saving over it would lose what it may hold.
+    savesNothing_ = static_cast<bool>(aside.failure);
+    const std::string fate =
+        savesNothing_ ? "cannot be set aside (" + aside.failure.message() + "), so nothing is saved over it"
+                      : "is now " + aside.path.string();
+    logLine(file_.string() + " " + trouble + " and " + fate, LogLevel::Error, kLogTag);
+}
+
+bool Store::claimFolder() {
+    auto claim = std::make_unique<FolderClaim>(file_.parent_path());
+    if (claim->failure() == std::errc::operation_would_block) {
+        savesNothing_ = true;
+        logLine("another game keeps " + file_.string() + ", so this one does not save its progress",
+                LogLevel::Error, kLogTag);
+        return false;
+    }
+    if (claim->failure()) {
+        if (!lastSaveFailed_)
+            logLine("cannot save " + file_.string() + ": " + claim->failure().message(), LogLevel::Error,
+                    kLogTag);
+        lastSaveFailed_ = true;
+        return false;
+    }
+    if (readSmallFile(file_, kLargestFile).bytes != readBytes_) {
+        savesNothing_ = true;
+        logLine(file_.string() +
+                    " was saved by another game since this one read it, so this one does not save "
+                    "its progress",
+                LogLevel::Error, kLogTag);
+        return false;
+    }
+    claim_ = std::move(claim);
+    readBytes_.reset();
+    return true;
 }
 
 void Store::save() {
     changed_ = false;
-    if (file_.empty()) return;
+    if (file_.empty() || savesNothing_) return;
     std::error_code shownByTheWrite;
     std::filesystem::create_directories(file_.parent_path(), shownByTheWrite);
-    const bool failed = !writeFileWhole(file_, toJson());
-    if (failed && !lastSaveFailed_) logLine("cannot save " + file_.string(), LogLevel::Error, kLogTag);
-    lastSaveFailed_ = failed;
+    if (!claim_ && !claimFolder()) return;
+    const Written written = writeFileWhole(file_, toJson());
+    if (!written && !lastSaveFailed_) {
+        logLine("cannot save " + file_.string() + ": " + written.failure.message(), LogLevel::Error, kLogTag);
+    }
+    lastSaveFailed_ = !written;
 }
 
 }  // namespace babbelwin

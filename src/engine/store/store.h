@@ -2,13 +2,23 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace babbelwin {
 
+class FolderClaim;
+
 // Values that last from one run to the next, in one JSON object. Trouble with the file is logged and never
-// stops the game: a damaged one is set aside as "<name>.damaged" and read as empty.
+// stops the game: a damaged one, or one that is not an ordinary file of a sensible size, is set aside as
+// "<name>.damaged" (or "<name>.damaged-2", and so on) and read as empty. One that cannot be set aside is not
+// saved over.
+//
+// The first save claims the file's folder for the rest of the run. A game that finds it claimed, or finds
+// that another game has saved since it read the file, plays on without saving, so that neither undoes the
+// other.
 class Store {
 public:
     // With an empty path nothing is read or written.
@@ -37,13 +47,19 @@ private:
     void set(const std::string& key, Value value);
     bool parse(const std::string& json);
     std::string toJson() const;
-    void setDamagedFileAside() const;
+    void setTroubleAside(const std::string& trouble);
+    bool claimFolder();
     void save();
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    // What the file held when it was read, so that the first save can tell whether another game has saved
+    // since.
+    std::optional<std::string> readBytes_;
+    std::unique_ptr<FolderClaim> claim_;
     bool changed_ = false;
     bool lastSaveFailed_ = false;
+    bool savesNothing_ = false;
 };
 
 }  // namespace babbelwin

@@ -1,10 +1,15 @@
 #include "engine/store/store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -15,6 +20,7 @@
 namespace babbelwin {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -48,16 +54,62 @@ TEST_F(StoreFile, HoldsExactValuesAfterTheStepThatSetThem) {
     EXPECT_FALSE(exists(file)) << "saved without a change";
 }
 
-TEST_F(StoreFile, IsSetAsideWhenDamaged) {
+TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
     const std::vector<std::string> damages = {"", R"({"a": true, "b)", R"({"a": true, "b": []})",
                                               R"({"a": true, "b": 1e300})", std::string(1000000, '[')};
-    for (const std::string& damage : damages) {
+    for (std::size_t at = 0; at < damages.size(); ++at) {
         const CapturedLog report;
-        folder.write("data/store.json", damage);
+        folder.write("data/store.json", damages[at]);
         EXPECT_FALSE(Store(file).getBool("a"));
         EXPECT_FALSE(exists(file));
-        EXPECT_EQ(folder.read("data/store.json.damaged"), damage);
-        EXPECT_THAT(report.lines(), ElementsAre(HasSubstr(file.string())));
+        const std::string aside = "data/store.json.damaged" + (at > 0 ? "-" + std::to_string(at + 1) : "");
+        EXPECT_THAT(report.lines(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(aside))));
+    }
+    for (std::size_t at = 0; at < damages.size(); ++at) {
+        EXPECT_EQ(folder.read("data/store.json.damaged" + (at > 0 ? "-" + std::to_string(at + 1) : "")),
+                  damages[at]);
+    }
+}
+
+TEST_F(StoreFile, ThatCannotBeSetAsideIsNotSavedOver) {
+    constexpr int kNamesTaken = 100;  // every name that it could be set aside under
+    folder.write("data/store.json.damaged", "");
+    for (int number = 2; number <= kNamesTaken; ++number)
+        folder.write("data/store.json.damaged-" + std::to_string(number), "");
+    const std::string progress = R"({"map": 5, "collection3_open": true, "b)";
+    folder.write("data/store.json", progress);
+    {
+        Store store(file);
+        store.setInt("map", 1);
+        store.flush();
+    }
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(file.string() + " is damaged and cannot be set aside")));
+    EXPECT_EQ(folder.read("data/store.json"), progress);
+}
+
+// Each would keep the game waiting or fill its memory if it were read whole.
+TEST_F(StoreFile, ThatIsNoOrdinaryFileOrTooLargeIsSetAsideUnread) {
+    const std::string tooLarge = R"({"a": true, "b": ")" + std::string(std::size_t{2} << 20, 'b') + "\"}";
+    using std::filesystem::path;
+    const std::vector<std::pair<std::string, std::function<void(const path&)>>> cases = {
+        {"is not an ordinary file", [](const path& place) { create_symlink("/dev/zero", place); }},
+        {"is not an ordinary file", [](const path& place) { create_symlink("/dev/null", place); }},
+        {"is not an ordinary file", [](const path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+        {"is not an ordinary file", [](const path& place) { create_directory(place); }},
+        {"holds more than", [&](const path& place) { std::ofstream(place) << tooLarge; }},
+    };
+    for (const auto& [trouble, make] : cases) {
+        const TemporaryFolder other;
+        file = other.path() / "store.json";
+        make(file);
+        const CapturedLog report;
+        Store store(file);
+        EXPECT_THAT(report.lines(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(trouble))));
+        EXPECT_FALSE(store.getBool("a"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged")));
+        store.setBool("a", true);
+        store.flush();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
     }
 }
 
@@ -70,10 +122,67 @@ TEST_F(StoreFile, ThatCannotBeWrittenIsLoggedOnceAndTriedAgainAtTheEnd) {
             blocked.flush();
         }
         EXPECT_EQ(blocked.getInt("level"), 2);
-        EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("cannot save")));
+        EXPECT_THAT(log.lines(),
+                    ElementsAre(AllOf(HasSubstr("cannot save"), HasSubstr(std::strerror(ENOTDIR)))));
         std::filesystem::remove(obstacle);
     }
     EXPECT_EQ(Store(file).getInt("level"), 2);
+}
+
+// Game A walks the map while game B, started at the same moment, still asks for consent.
+TEST_F(StoreFile, OfTwoGamesOnOneFolderOnlyTheFirstToSaveKeepsIt) {
+    {
+        Store a(file);
+        Store b(file);
+        a.setInt("map", 2);
+        a.flush();
+        b.setBool("yinsi_agree", true);
+        b.flush();
+        b.setInt("map", 4);
+        a.setFloat("map_role_x", 498);
+        a.flush();
+        EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("another game keeps " + file.string())));
+    }
+    const Store after(file);
+    EXPECT_EQ(after.getInt("map"), 2);
+    EXPECT_EQ(after.getFloat("map_role_x"), 498);
+    EXPECT_FALSE(after.getBool("yinsi_agree"));
+}
+
+TEST_F(StoreFile, AGameDoesNotSaveOverWhatAnotherSavedSinceItRead) {
+    {
+        Store late(file);
+        {
+            Store early(file);
+            early.setInt("map", 2);
+        }
+        late.setBool("yinsi_agree", true);
+        late.flush();
+        EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(file.string() + " was saved by another game")));
+    }
+    EXPECT_EQ(Store(file).getInt("map"), 2);
+    Store next(file);
+    next.setInt("map", 3);
+    next.flush();
+    EXPECT_EQ(Store(file).getInt("map"), 3);
+}
+
+// A link or a file in the way of the one that is written beside the store.
+TEST_F(StoreFile, WritesNothingOutsideItsFolder) {
+    const auto elsewhere = folder.write("elsewhere/dear", "dear to someone");
+    folder.write("data/placeholder", "");
+    std::filesystem::create_symlink(elsewhere, file.string() + ".new");
+    {
+        Store store(file);
+        store.setBool("agreed", true);
+        store.flush();
+    }
+    EXPECT_EQ(folder.read("elsewhere/dear"), "dear to someone");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_TRUE(Store(file).getBool("agreed"));
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 3)
+        << "a file was left beside the store";
 }
 
 constexpr int kKeys = 300;
