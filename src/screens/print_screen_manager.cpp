@@ -1,6 +1,8 @@
 #include "screens/print_screen_manager.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/platform/log.h"
@@ -14,6 +16,11 @@ constexpr float kHostWait = 0.3F;
 // A new name can be taken while the photo is written, by another game that saves one at the same moment. The
 // host is then asked for the next name, this many times at most.
 constexpr int kPhotoNames = 10;
+
+// Where the host wants the next photo; nothing if it names no files.
+std::optional<std::string> askForPhotoPath() {
+    return QuibSDKManager::callHelper("getSDPictures", "()Ljava/lang/String;");
+}
 
 }  // namespace
 
@@ -32,7 +39,7 @@ void QuibPrintScreenManager::beginSavePrintScreen(Mode mode) {
 }
 
 bool QuibPrintScreenManager::writePhoto() {
-    std::optional<std::string> path = QuibSDKManager::callHelper("getSDPictures", "()Ljava/lang/String;");
+    std::optional<std::string> path = askForPhotoPath();
     if (!path) return true;  // a host that names no files is asked all the same
     for (int name = 1; !path->empty(); ++name) {
         // A file that is there is one the host wants written; a new name is never written over another photo.
@@ -46,7 +53,7 @@ bool QuibPrintScreenManager::writePhoto() {
                     LogLevel::Error);
             return false;
         }
-        path = QuibSDKManager::callHelper("getSDPictures", "()Ljava/lang/String;").value_or("");
+        path = askForPhotoPath().value_or("");
     }
     return false;
 }
