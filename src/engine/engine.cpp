@@ -5,12 +5,31 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
+#include "engine/platform/error.h"
 #include "engine/store/store.h"
 
 namespace babbelwin {
 namespace {
 
 Engine* currentEngine = nullptr;
+
+constexpr const char* kStepFromWithin = "a step cannot be taken from inside a launch or a step of the game";
+
+// While the game's own code runs, in a launch or a step. A second step then would free what the first is
+// still using, such as the action that is playing or the finger that is being followed.
+class RunningTheGame {
+public:
+    explicit RunningTheGame(bool& running) : running_(running) {
+        if (running_) throw Error(kStepFromWithin);
+        running_ = true;
+    }
+    RunningTheGame(const RunningTheGame&) = delete;
+    RunningTheGame& operator=(const RunningTheGame&) = delete;
+    ~RunningTheGame() { running_ = false; }
+
+private:
+    bool& running_;
+};
 
 const Backends& backends() {
     return Engine::current().backends();
@@ -41,6 +60,7 @@ Engine& Engine::current() {
 }
 
 bool Engine::launch(Application& application) {
+    const RunningTheGame running(runningTheGame_);
     glAttributes_ = application.glAttributes();
     return application.onLaunch();
 }
@@ -50,6 +70,7 @@ void Engine::openDisplay(const std::string& title) {
 }
 
 void Engine::step() {
+    const RunningTheGame running(runningTheGame_);
     scheduler_->step();
     backends_.http->poll(scheduler_->seconds());
     input_->dispatch(*scene_);

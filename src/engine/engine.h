@@ -49,7 +49,9 @@ public:
     // For the application's launch: opens the display with the attributes that it asked for.
     void openDisplay(const std::string& title);
 
-    // 1/60 s: posted tasks, actions and ticks, HTTP replies, then input.
+    // 1/60 s: posted tasks, actions and ticks, HTTP replies, then input. The game's code does not run on top
+    // of itself: a step from inside a launch or a step, such as from a host method that the game called, is
+    // an Error and does nothing.
     void step();
     void draw();
     // While it is off, the host neither steps nor draws.
@@ -82,6 +84,7 @@ private:
     Random random_;
     GlAttributes glAttributes_;
     bool animating_ = true;
+    bool runningTheGame_ = false;  // in a launch or a step
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Input> input_;
     std::map<std::type_index, std::shared_ptr<void>> singletons_;

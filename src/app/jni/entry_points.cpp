@@ -3,9 +3,14 @@
 // A host starts and launches the game, then steps it 60 times a second and shows its frames. From the first
 // launch on, every call comes from the thread that launched it; one from another fails, as the game's state
 // is not guarded. Only the list of installed apps may come from any thread.
+//
+// The game calls the host's methods from inside a step or a launch. From there the host may draw, touch,
+// press the back key and go to the background, which only queue or look; a start, a launch or a step would
+// run the game on top of itself, and fails.
 #include <jni.h>
 
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -36,8 +41,9 @@ enum TouchPhase : jint { kBegan, kMoved, kEnded, kCancelled };
 
 constexpr const char* kOneThread =
     "VantixEngine is called on one thread, the one that launched the game; this is another";
-constexpr const char* kLaunchFromWithin =
-    "launch cannot be called from inside a call to the game, such as from a VantixHelper method";
+constexpr const char* kNotLaunched = "no engine is running: the game has not been launched";
+constexpr const char* kFromWithin =
+    " cannot be called from inside a call to the game, such as from a VantixHelper method";
 
 // A call that the host got wrong. It reaches Java as an IllegalArgumentException.
 class WrongArgument : public std::invalid_argument {
@@ -58,8 +64,11 @@ struct Session {
     std::shared_ptr<OffscreenDisplay> display;
     std::unique_ptr<Engine> engine;
     std::atomic<std::thread::id> thread;  // the game's, from the first launch on
-    std::atomic<int> callsUnderway = 0;   // more than one while a host method calls back
 };
+
+// More than one while a host method calls back. Only this thread's own calls count: another thread's, which
+// are refused once the game has a thread, may come at any time before.
+thread_local int callsUnderway = 0;
 
 // Never destroyed: the process may end on any thread, in the middle of a step.
 Session& session() {
@@ -93,9 +102,17 @@ void guarded(JNIEnv* env, const auto& work) {
 
 // Nothing of the game is guarded against a second thread. Before the first launch there is no game to guard,
 // so a host may start it on one thread and launch it on the one that will step it.
-void requireTheGameThread() {
+void requireNoOtherThread() {
     const std::thread::id owner = session().thread.load();
     if (owner != std::thread::id() && owner != std::this_thread::get_id()) throw Error(kOneThread);
+}
+
+// What steps, draws or feeds the game needs it launched on this thread. A thread that came before the first
+// launch must not reach the engine while the launch builds it.
+void requireTheGameThread() {
+    const std::thread::id owner = session().thread.load();
+    if (owner == std::thread::id()) throw Error(kNotLaunched);
+    if (owner != std::this_thread::get_id()) throw Error(kOneThread);
 }
 
 // The first launch claims the thread for the game.
@@ -105,21 +122,33 @@ void claimTheGameThread() {
     if (!session().thread.compare_exchange_strong(owner, here) && owner != here) throw Error(kOneThread);
 }
 
-// Counts the calls into the game that are on the stack.
+// Counts the calls into the game that are on this thread's stack.
 class CallUnderway {
 public:
-    CallUnderway() { ++session().callsUnderway; }
+    CallUnderway() { ++callsUnderway; }
     CallUnderway(const CallUnderway&) = delete;
     CallUnderway& operator=(const CallUnderway&) = delete;
-    ~CallUnderway() { --session().callsUnderway; }
+    ~CallUnderway() { --callsUnderway; }
 };
 
-// Every call of VantixEngine.
+void underway(const auto& work) {
+    const CallUnderway counted;
+    work();
+}
+
+// A start or a launch.
+void setupCall(JNIEnv* env, const auto& work) {
+    guarded(env, [&] {
+        requireNoOtherThread();
+        underway(work);
+    });
+}
+
+// Every other call of VantixEngine.
 void gameCall(JNIEnv* env, const auto& work) {
     guarded(env, [&] {
         requireTheGameThread();
-        const CallUnderway underway;
-        work();
+        underway(work);
     });
 }
 
@@ -147,20 +176,15 @@ Size checkedWindowSize(jint width, jint height) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-// Launching destroys the running engine, which must then not be on the stack.
-void refuseToLaunchFromWithin() {
-    if (session().callsUnderway > 1) {
-        throw Error(kLaunchFromWithin);
-    }
+// Starting replaces the application and launching destroys the running engine, neither of which may then be
+// on the stack.
+void refuseFromWithin(const std::string& call) {
+    if (callsUnderway > 1) throw Error(call + kFromWithin);
 }
 
-void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::filesystem::path& storeFile,
-            Size size) {
+void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
+                    const std::filesystem::path& storeFile, Size size, Application& application) {
     Session& run = session();
-    Application& application = run.application();
-    claimTheGameThread();
-    run.engine = nullptr;
-    run.display = nullptr;
     run.display = std::make_shared<OffscreenDisplay>(size, /*draws=*/true);
     const auto art = std::make_shared<Assets>(assetsFolder);
     run.engine = std::make_unique<Engine>(Backends{.display = run.display,
@@ -170,7 +194,34 @@ void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::f
                                                    .http = std::make_shared<CurlHttpClient>(),
                                                    .host = std::make_shared<JniHost>(env),
                                                    .seed = std::random_device()()});
-    run.engine->launch(application);
+    if (!run.engine->launch(application)) throw Error("the game did not launch");
+}
+
+void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::filesystem::path& storeFile,
+            Size size) {
+    Session& run = session();
+    Application& application = run.application();
+    claimTheGameThread();
+    run.engine = nullptr;
+    run.display = nullptr;
+    try {
+        buildAndLaunch(env, assetsFolder, storeFile, size, application);
+    } catch (...) {
+        // What a failed launch built is no game: every call then fails as before the first launch.
+        run.engine = nullptr;
+        run.display = nullptr;
+        throw;
+    }
+}
+
+// A place that is no number would pass every comparison of the game's and could not be turned into a whole
+// one.
+Vec2 checkedLocation(jfloat x, jfloat y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        throw WrongArgument("touch wants x and y as finite numbers, not " + std::to_string(x) + ", " +
+                            std::to_string(y));
+    }
+    return {x, y};
 }
 
 void touch(jint phase, int finger, Vec2 location) {
@@ -200,13 +251,16 @@ extern "C" {
 
 // The start hook.
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_start(JNIEnv* env, jclass, jstring server) {
-    gameCall(env, [&] { session().started = &startGame(checkedServer(fromHost(*env, server))); });
+    setupCall(env, [&] {
+        refuseFromWithin("start");
+        session().started = &startGame(checkedServer(fromHost(*env, server)));
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_launch(JNIEnv* env, jclass, jstring assetsFolder,
                                                                jstring storeFile, jint width, jint height) {
-    gameCall(env, [&] {
-        refuseToLaunchFromWithin();
+    setupCall(env, [&] {
+        refuseFromWithin("launch");
         const Size size = checkedWindowSize(width, height);
         const std::string art = fromHost(*env, assetsFolder);
         const std::string store = fromHost(*env, storeFile);
@@ -232,7 +286,7 @@ JNIEXPORT jbyteArray JNICALL Java_org_vantix_lib_VantixEngine_draw(JNIEnv* env, 
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_touch(JNIEnv* env, jclass, jint phase, jint finger,
                                                               jfloat x, jfloat y) {
-    gameCall(env, [&] { touch(phase, finger, {x, y}); });
+    gameCall(env, [&] { touch(phase, finger, checkedLocation(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_releaseBackKey(JNIEnv* env, jclass) {

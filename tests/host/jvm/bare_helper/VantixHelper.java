@@ -14,11 +14,20 @@ public final class VantixHelper {
 
     static void onMore() {
         calls.add("onMore");
+        refusedFromWithin("a launch", () -> VantixEngine.launch(assets, "", WIDTH, HEIGHT));
+        refusedFromWithin("a start", () -> VantixEngine.start("http://127.0.0.1"));
+        VantixEngine.touch(VantixEngine.CANCELLED, 0, 0, 0);
+        stepFromWithin();
+    }
+
+    private static void refusedFromWithin(String what, Call call) {
         try {
-            VantixEngine.launch(assets, "", WIDTH, HEIGHT);
-            calls.add("a launch from onMore");
+            call.run();
+            calls.add(what + " from onMore");
         } catch (IllegalStateException refused) {
             if (!refused.getMessage().contains("inside a call to the game")) calls.add(refused.getMessage());
+        } catch (Exception unexpected) {
+            calls.add(unexpected.toString());
         }
     }
 
@@ -36,6 +45,13 @@ public final class VantixHelper {
             String allowed = expectThrows(IllegalArgumentException.class,
                     () -> VantixEngine.launch(assets, "", size[0], size[1])).getMessage();
             require(allowed.contains("200 to 4096"), "a launch at " + size[0] + " x " + size[1] + ": " + allowed);
+        }
+        for (float odd : new float[] {Float.NaN, Float.POSITIVE_INFINITY, Float.NEGATIVE_INFINITY}) {
+            for (float[] place : new float[][] {{odd, 1}, {1, odd}}) {
+                String allowed = expectThrows(IllegalArgumentException.class,
+                        () -> VantixEngine.touch(VantixEngine.BEGAN, 0, place[0], place[1])).getMessage();
+                require(allowed.contains("finite"), "a touch at " + place[0] + ", " + place[1] + ": " + allowed);
+            }
         }
         for (int phase : new int[] {-1, 4, 99}) {
             String allowed = expectThrows(IllegalArgumentException.class, () -> VantixEngine.touch(phase, 0, 1, 1))
@@ -82,6 +98,23 @@ public final class VantixHelper {
         require(refused.get() > 0, "no touch came from the other thread");
     }
 
+    /** No game runs until a launch succeeds. */
+    private static void afterAFailedLaunch() {
+        String why = expectThrows(IllegalStateException.class,
+                () -> VantixEngine.launch("/no/art/here", "", WIDTH, HEIGHT)).getMessage();
+        require(!why.isEmpty(), "the failure has no message");
+        Call[] refusedCalls = {VantixEngine::step, VantixEngine::draw, VantixEngine::releaseBackKey,
+                () -> VantixEngine.touch(VantixEngine.BEGAN, 0, 1, 1), () -> VantixEngine.setInBackground(true)};
+        for (Call call : refusedCalls) {
+            why = expectThrows(IllegalStateException.class, call).getMessage();
+            require(why.contains("no engine is running"), "a call after a failed launch fails with " + why);
+        }
+        APPListManager.setAppList("after.failure");
+        VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+        waitSeconds(0.1);
+        requireTheGameGoesOn();
+    }
+
     public static void main(String[] arguments) {
         assets = arguments[0];
         run(assets, () -> {
@@ -92,9 +125,7 @@ public final class VantixHelper {
             expectCalls("onMore");
             wrongArguments();
             touchesFromAnotherThread();
-            String why = expectThrows(IllegalStateException.class,
-                    () -> VantixEngine.launch("/no/art/here", "", WIDTH, HEIGHT)).getMessage();
-            require(!why.isEmpty(), "the failure has no message");
+            afterAFailedLaunch();
         });
     }
 }

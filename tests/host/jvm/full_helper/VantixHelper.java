@@ -11,14 +11,35 @@ public final class VantixHelper {
     private static Path photo;
     private static WeakReference<String> lastLink = new WeakReference<>(null);
 
+    private static String assets;
+
     static void onCommon() { calls.add("onCommon"); }
     static void showCommon() { calls.add("showCommon"); }
-    static void onMore() { calls.add("onMore"); }
     static void onExit() { calls.add("onExit"); }
-    static void onAllInit() { calls.add("onAllInit"); }
     static void onApp(String link) { calls.add("onApp " + link); }
-    static void savePrintScreen() { calls.add("savePrintScreen"); }
     static void sendEmailPrintScreen() { calls.add("sendEmailPrintScreen"); }
+
+    /** From inside the action of the agree button, which has changed the scene. */
+    static void onAllInit() {
+        calls.add("onAllInit");
+        if (VantixEngine.draw().length != WIDTH * HEIGHT * 4) calls.add("no frame from inside a step");
+        stepFromWithin();
+    }
+
+    /** While the game follows the finger that tapped, which has ended, and four more that have come. */
+    static void onMore() {
+        calls.add("onMore");
+        VantixEngine.touch(VantixEngine.ENDED, 0, Place.TITLE_MORE.x, Place.TITLE_MORE.y);
+        stepFromWithin();
+        for (int finger = 1; finger <= 4; ++finger) VantixEngine.touch(VantixEngine.BEGAN, finger, 1, 1);
+        stepFromWithin();
+        for (int finger = 1; finger <= 4; ++finger) VantixEngine.touch(VantixEngine.CANCELLED, finger, 1, 1);
+    }
+
+    static void savePrintScreen() {
+        calls.add("savePrintScreen");
+        stepFromWithin();
+    }
 
     static String getSDPictures() {
         calls.add("getSDPictures");
@@ -48,6 +69,14 @@ public final class VantixHelper {
 
         tapUntil(Place.TEASER_NEW_APP, () -> !calls.isEmpty());
         expectCalls("onApp " + PLAIN_LINK);
+    }
+
+    /** The apps that the host reported before the first launch stay known, for a new size say. */
+    private static void relaunch() {
+        VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+        waitSeconds(0.6);
+        tap(Place.AGREE, 7);
+        expectCalls("onAllInit");
     }
 
     private static void exitDialog() throws InterruptedException {
@@ -84,8 +113,10 @@ public final class VantixHelper {
     }
 
     public static void main(String[] arguments) {
-        run(arguments[0], () -> {
+        assets = arguments[0];
+        run(assets, () -> {
             consentAndTitle();
+            relaunch();
             exitDialog();
             gearMenu();
         });

@@ -9,6 +9,8 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
 
 /** A host with a server of its own. It plays by touches in a window of 1024 x 768. */
@@ -65,7 +67,7 @@ final class TestHost {
             starter.start();
             starter.join();
             expectCalls();
-            VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+            launchWhileAnotherThreadTouches(assets);
             waitSeconds(0.6);
             script.play();
             System.exit(0);
@@ -86,6 +88,41 @@ final class TestHost {
         String why = expectThrows(IllegalStateException.class, () -> VantixEngine.launch("", "", WIDTH, HEIGHT))
                 .getMessage();
         require(why.contains("not been started"), "a launch after refused starts fails with " + why);
+    }
+
+    /** As an Android host's UI thread may, before the game has a thread of its own. */
+    private static void launchWhileAnotherThreadTouches(String assets) throws InterruptedException {
+        AtomicBoolean launching = new AtomicBoolean(true);
+        AtomicInteger refused = new AtomicInteger();
+        Thread toucher = new Thread(() -> {
+            while (launching.get()) {
+                expectThrows(IllegalStateException.class, () -> VantixEngine.touch(VantixEngine.BEGAN, 0, 1, 1));
+                refused.incrementAndGet();
+            }
+        });
+        toucher.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
+        toucher.start();
+        while (refused.get() < 100) Thread.onSpinWait();
+        try {
+            VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+        } finally {
+            launching.set(false);
+            toucher.join();
+        }
+        expectCalls();
+    }
+
+    /**
+     * From inside a call to the game, as a host that keeps it moving behind a dialog of its own. What goes wrong
+     * is noted among the calls, since the game takes what its host's methods throw.
+     */
+    static void stepFromWithin() {
+        try {
+            VantixEngine.step();
+            calls.add("a step from inside a step");
+        } catch (IllegalStateException refused) {
+            if (!refused.getMessage().contains("from inside")) calls.add(refused.getMessage());
+        }
     }
 
     private static String[] landmark(String name) {

@@ -2,21 +2,23 @@ package org.vantix.lib;
 
 /**
  * How a host runs the game. It may be started on any thread; from the first launch on, call it on the thread
- * that launched it: a call from another is an IllegalStateException. So is what stops the game. An argument
- * that is not allowed is an IllegalArgumentException.
+ * that launched it: a call from another is an IllegalStateException. So is what stops the game, and a start, a
+ * launch or a step from inside a call to the game, such as from a VantixHelper method; draw, touch,
+ * releaseBackKey and setInBackground may be called from there. An argument that is not allowed is an
+ * IllegalArgumentException.
  */
 final class VantixEngine {
     static final int BEGAN = 0, MOVED = 1, ENDED = 2, CANCELLED = 3;
 
     /** The start hook. The server is an http or https URL without a closing slash. */
     static native void start(String server);
-    /** Sides from 200 to 4096. Not from inside a call to the game, such as from a VantixHelper method. */
+    /** Sides from 200 to 4096. After a launch that failed, no game runs until one succeeds. */
     static native void launch(String assetsFolder, String storeFile, int width, int height);
     /** 1/60 s. */
     static native void step();
     /** Red, green, blue and alpha, top row first. */
     static native byte[] draw();
-    /** One of the four phases above. The origin is bottom left. */
+    /** One of the four phases above, at a place in finite numbers. The origin is bottom left. */
     static native void touch(int phase, int finger, float x, float y);
     static native void releaseBackKey();
     static native void setInBackground(boolean inBackground);
