@@ -1,6 +1,9 @@
 #include "screens/trophy_view.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/platform/host_rules.h"
 
 #include "framework/game.h"
 #include "framework/state/records.h"
@@ -19,9 +22,24 @@ void storePlace(const Node& trophy) {
                                                       static_cast<int>(trophy.y()));
 }
 
+// The room is fitted inside the window, so a window of another shape shows more of the room beside or above
+// the design. A stored place beyond what the widest and the tallest window that the game allows can show was
+// never a drop, and is read as no place: the trophy goes back to where it can be seen and dragged.
+bool canBeInAWindow(const TROPHY_TYPE& record) {
+    constexpr float kMostStretch = static_cast<float>(kLongestWindowSide) / kShortestWindowSide;
+    constexpr Vec2 kMiddle = kDesignSize.middle();
+    constexpr Vec2 kReach{kDesignSize.height * kMostStretch / 2, kDesignSize.width * kMostStretch / 2};
+    return std::abs(static_cast<float>(record.x) - kMiddle.x) <= kReach.x &&
+           std::abs(static_cast<float>(record.y) - kMiddle.y) <= kReach.y;
+}
+
+bool hasPlace(const TROPHY_TYPE& record) {
+    return (record.x != 0 || record.y != 0) && canBeInAWindow(record);
+}
+
 void restorePlace(Node& trophy) {
     const TROPHY_TYPE record = recordOf(trophy);
-    if (record.x != 0 || record.y != 0) {
+    if (hasPlace(record)) {
         trophy.setPosition({static_cast<float>(record.x), static_cast<float>(record.y)});
         return;
     }

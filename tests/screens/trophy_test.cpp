@@ -1,6 +1,7 @@
 #include "framework/state/records.h"
 #include "screens/screen_fixture.h"
 #include "screens/trophy_open_view.h"
+#include "support/temporary_folder.h"
 
 namespace babbelwin {
 namespace {
@@ -63,6 +64,48 @@ TEST_F(Trophies, ATrophyStaysWholeInsideAWideWindow) {
     EXPECT_NEAR(trophy(3).windowBox().bottom(), 0, 0.01);
     EXPECT_EQ(storedPlace(3).x, std::trunc(trophy(3).x()));
     EXPECT_LT(storedPlace(3).x, 0);
+}
+
+// What a drag to a place that was no number left behind.
+constexpr const char* kStoreWithALostTrophy = R"({
+    "has_pingfen": true,
+    "trophy1_open": true,
+    "trophy1_x": -2147483648,
+    "trophy1_y": -2147483648,
+    "yinsi_agree": true
+}
+)";
+
+TEST_F(Trophies, ATrophyStoredWhereNoWindowReachesComesBackToBeDragged) {
+    const TemporaryFolder folder;
+    const auto file = folder.write("babbelwin.json", kStoreWithALostTrophy);
+    options.store = std::make_shared<Store>(file);
+    start(SCENE_TROPHY);
+    ASSERT_TRUE(isWithinReach(trophy(1)));
+    EXPECT_TRUE(isHinting());
+
+    game->drag(middleOf(trophy(1)), {400, 400});
+    EXPECT_EQ(middleOf(trophy(1)), (Vec2{400, 400}));
+    const Vec2 place = trophy(1).position();
+    game.reset();
+    options.store.reset();
+    const Store saved(file);
+    EXPECT_EQ(saved.getInt("trophy1_x"), std::trunc(place.x));
+    EXPECT_EQ(saved.getInt("trophy1_y"), std::trunc(place.y));
+}
+
+TEST_F(Trophies, APlaceThatSomeWindowShowsIsKept) {
+    constexpr int kFar = 1 << 20;
+    const std::vector<std::pair<Vec2, bool>> placesAndKept = {
+        {{-7000, 384}, true}, {{512, 10500}, true}, {{kFar, 384}, false}, {{512, -kFar}, false}};
+    win(2);
+    for (const auto& [place, kept] : placesAndKept) {
+        options.store->setInt("trophy2_x", static_cast<int>(place.x));
+        options.store->setInt("trophy2_y", static_cast<int>(place.y));
+        start(SCENE_TROPHY);
+        EXPECT_EQ(trophy(2).position() == place, kept) << place.x << ", " << place.y;
+        EXPECT_EQ(storedPlace(2), trophy(2).position());
+    }
 }
 
 TEST_F(Trophies, ANewTrophyIsPresentedInPlaceOfASwitchAndLeadsToTheRoom) {
