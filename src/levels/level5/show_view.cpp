@@ -8,10 +8,11 @@
 namespace babbelwin {
 namespace {
 
-constexpr int kLongestTapTravel = 10;
+// In whole units, the fraction dropped: a way shorter than 11 is a tap.
+constexpr float kLongestTapTravel = 10;
 
 bool isTap(Vec2 travel) {
-    const auto isShort = [](float way) { return static_cast<int>(std::abs(way)) <= kLongestTapTravel; };
+    const auto isShort = [](float way) { return std::abs(way) < kLongestTapTravel + 1; };
     return isShort(travel.x) && isShort(travel.y);
 }
 

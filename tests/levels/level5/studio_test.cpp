@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/input/input.h"
 #include "screens/print_screen_view.h"
 #include "trip_fixture.h"
 
@@ -18,6 +21,20 @@ TEST_F(Studio, ATapTurnsTheCarAndADragDoesNot) {
     EXPECT_EQ(view().car().scaleX(), -1);
     player.tap(car);
     EXPECT_EQ(view().car().scaleX(), 1);
+}
+
+TEST_F(Studio, AReleaseFarAwayOrAtNoNumberIsNoTap) {
+    const Vec2 car = middleOf(view().car());
+    constexpr float kFar = 3e9F;  // beyond every whole number
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    for (const Vec2 end : {car + Vec2{kFar, 0}, car - Vec2{0, kFar}, Vec2{kNoNumber, kNoNumber},
+                           Vec2{-kEndless, car.y}, Vec2{car.x, kEndless}}) {
+        player.press(car);
+        game.engine().input().touchEnded(0, end);
+        game.step();
+        EXPECT_EQ(view().car().scaleX(), 1) << "a release at " << end.x << ", " << end.y;
+    }
 }
 
 TEST_F(Studio, TheSliderZoomsBetweenItsEnds) {
