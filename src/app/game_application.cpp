@@ -6,6 +6,7 @@
 #include "framework/state/local_manager.h"
 #include "host/catalogue/app_manager.h"
 #include "host/privacy/yin_si_view.h"
+#include "host/sdk_manager.h"
 #include "host/server.h"
 
 namespace babbelwin {
@@ -42,6 +43,7 @@ bool GameApplication::onLaunch() {
     Engine& engine = Engine::current();
     if (!engine.backends().display->isOpen()) engine.openDisplay(kWindowTitle);
     wireGame();
+    recallInstalledApps();
     QuibMain::onRun();
     Server::getInstance().setAddress(server_);
     requestCatalogue();

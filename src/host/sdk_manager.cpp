@@ -1,6 +1,8 @@
 #include "host/sdk_manager.h"
 
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "engine/actions/scheduler.h"
 #include "engine/platform/host.h"
@@ -12,6 +14,30 @@ namespace babbelwin {
 namespace {
 
 constexpr const char* kHelperClass = "org/vantix/lib/VantixHelper";
+
+// The host may report its apps once, and a launch makes a new engine with new game data; the device's apps
+// are the same for as long as the process lives, so the last list outlives every engine.
+class InstalledApps {
+public:
+    void keep(std::vector<std::string> packages) {
+        const std::scoped_lock lock(mutex_);
+        packages_ = std::move(packages);
+    }
+
+    std::vector<std::string> last() {
+        const std::scoped_lock lock(mutex_);
+        return packages_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> packages_;
+};
+
+InstalledApps& installedApps() {
+    static InstalledApps instance;
+    return instance;
+}
 
 }  // namespace
 
@@ -30,7 +56,13 @@ std::optional<std::string> QuibSDKManager::callHelper(std::string method, std::s
 }
 
 void reportInstalledApps(std::string_view packages) {
-    postToEngineThread([list = QuibData::getStringVector(packages, ",")] { gameData().setAppList(list); });
+    installedApps().keep(QuibData::getStringVector(packages, ","));
+    // The last list, also when two threads report at once.
+    postToEngineThread(recallInstalledApps);
+}
+
+void recallInstalledApps() {
+    gameData().setAppList(installedApps().last());
 }
 
 }  // namespace babbelwin

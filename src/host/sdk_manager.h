@@ -26,5 +26,7 @@ public:
 
 // The host's one call into the game, from any thread: the installed packages, with commas between them.
 void reportInstalledApps(std::string_view packages);
+// For a new run of the game: the packages that the host reported last, in any earlier run too.
+void recallInstalledApps();
 
 }  // namespace babbelwin

@@ -2,6 +2,7 @@
 
 #include "app/start.h"
 #include "framework/layers/loading_view.h"
+#include "host/sdk_manager.h"
 
 namespace babbelwin {
 
@@ -9,6 +10,8 @@ Game::Game(const BenchOptions& options, Parent parent) : Bench(options) {
     if (parent == Parent::Known) {
         for (const char* key : {"yinsi_agree", "has_pingfen"}) store().setBool(key, true);
     }
+    // As in a new process, on a device whose apps the host has not yet reported.
+    reportInstalledApps("");
     engine().launch(startGame(options.server));
 }
 

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "app/start.h"
 #include "engine/render/texture.h"
 #include "host/sdk_manager.h"
 #include "host/stage.h"
@@ -44,6 +45,20 @@ TEST(Catalogue, LeavesOutInstalledAppsAndRepeats) {
     EXPECT_FALSE(catalogue().tuichuList().loaded || gameData().getISAPPQUEST());
     EXPECT_EQ(stage.countRequests("?type=1"), 1);
     EXPECT_EQ(stage.countRequests("icons.test"), 0);
+}
+
+TEST(Catalogue, ANewLaunchKnowsTheAppsThatTheHostReportedBefore) {
+    {
+        Stage stage;
+        reportInstalledApps("installed,other");
+        stage.step();
+    }
+    Bench relaunched;
+    relaunched.engine().launch(startGame("http://server.test"));
+    EXPECT_THAT(gameData().getAppList(), ElementsAre("installed", "other"));
+    relaunched.requests().answer("?type=5", listReply({"installed", "new"}));
+    relaunched.step();
+    EXPECT_THAT(catalogue().huobaoList().apps, ElementsAre(named("new")));
 }
 
 TEST(Catalogue, AsksAgainForAListThatFailed) {
