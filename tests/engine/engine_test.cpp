@@ -62,8 +62,8 @@ TEST_F(StepsFromWithin, AreRefusedWhileAFingerIsFollowed) {
                       },
                   .ended =
                       [&](const Touch& touch) {
-                          ++ends;
-                          if (touch.id != 0) return;
+                          // Once, for the finger that tapped: a step let through would end it again.
+                          if (++ends > 1 || touch.id != 0) return;
                           input.touchEnded(0, kSomewhere);
                           stepFromWithin();
                           for (int finger = 1; finger <= kNewFingers; ++finger)
