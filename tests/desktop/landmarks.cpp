@@ -75,6 +75,7 @@ public:
         exitDialog();
         mapAgain(firstMap);
         photo();
+        trophies();
     }
 
 private:
@@ -202,6 +203,18 @@ private:
         const Node& popup = *findInScene<PrintScreenView>();
         place("photo_save", popup.part("photo"));
         place("photo_mail", popup.part("email"));
+    }
+
+    // Where the first trophy stands before it is ever dragged; it is not won here, and is looked for unseen.
+    void trophies() {
+        constexpr int kFirstTrophy = 1;
+        goToMap(player_);
+        place("map_cup", currentView()->part("jiangbei"));
+        tap(currentView()->part("jiangbei"), kSceneSeconds);
+        player_.require(screens().getCurrentScene() == SCENE_TROPHY, "the cup does not open the trophies");
+        for (const Node* trophy : currentView()->part("jiangbei").parent()->childrenNamed("jiangbei")) {
+            if (trophy->tag() == kFirstTrophy) place("trophy_one", *trophy);
+        }
     }
 
     std::ostream& out_;

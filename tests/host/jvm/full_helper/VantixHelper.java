@@ -5,6 +5,8 @@ import static org.vantix.lib.TestHost.*;
 import java.lang.ref.WeakReference;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 /** A helper with every method, and a tour of the game that reaches each. */
 public final class VantixHelper {
@@ -112,6 +114,44 @@ public final class VantixHelper {
         require(Files.size(photo) > 0, "the photo is not where the host wanted it");
     }
 
+    /** What a drag to a place that was no number left behind: trophy 1 far outside every window. */
+    private static final String STORE_WITH_A_LOST_TROPHY = """
+            {
+                "has_pingfen": true,
+                "trophy1_open": true,
+                "trophy1_x": -2147483648,
+                "trophy1_y": -2147483648,
+                "yinsi_agree": true
+            }
+            """;
+
+    private static int stored(Path store, String key) throws Exception {
+        Matcher value = Pattern.compile("\"" + key + "\": (-?\\d+)").matcher(Files.readString(store));
+        require(value.find(), "the store lacks " + key);
+        return Integer.parseInt(value.group(1));
+    }
+
+    /** The lost trophy stands where it can be seen and dragged, and its new place is stored. */
+    private static void lostTrophy() throws Exception {
+        Path folder = Files.createTempDirectory("store");
+        Path store = folder.resolve("babbelwin.json");
+        Files.writeString(store, STORE_WITH_A_LOST_TROPHY);
+        VantixEngine.launch(assets, store.toString(), WIDTH, HEIGHT);
+        expectCalls("onAllInit");  // a parent who has agreed goes straight to the logo
+        waitSeconds(7);
+        tap(Place.TITLE_START, 7);
+        tap(Place.ONE_BABY, 7);
+        tap(Place.NEXT, 7);
+        tap(Place.MAP_CUP, 15);  // the child walks the whole way to the cup first
+        final int there = 400;
+        drag(Place.TROPHY_ONE, there, there);
+        for (String key : new String[] {"trophy1_x", "trophy1_y"}) {
+            int place = stored(store, key);
+            require(Math.abs(place - there) <= 1, key + " is " + place + " after a drag to " + there);
+        }
+        expectCalls();
+    }
+
     public static void main(String[] arguments) {
         assets = arguments[0];
         run(assets, () -> {
@@ -119,6 +159,7 @@ public final class VantixHelper {
             relaunch();
             exitDialog();
             gearMenu();
+            lostTrophy();
         });
     }
 }

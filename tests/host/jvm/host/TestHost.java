@@ -21,7 +21,7 @@ final class TestHost {
     enum Place {
         DISAGREE, AGREE, TITLE_COMMON, TITLE_MORE, TITLE_START, TEASER_NEW_APP,
         DIALOG_FIRST_APP, DIALOG_SECOND_APP, DIALOG_QUIT, DIALOG_CLOSE,
-        GEAR, MENU_PHOTO, MENU_COMMON, PHOTO_SAVE, PHOTO_MAIL;
+        GEAR, MENU_PHOTO, MENU_COMMON, PHOTO_SAVE, PHOTO_MAIL, ONE_BABY, NEXT, MAP_CUP, TROPHY_ONE;
 
         final float x, y;
 
@@ -172,6 +172,20 @@ final class TestHost {
         queueTap(place);
         VantixEngine.step();
         waitSeconds(thenWaitSeconds);
+    }
+
+    /** In ten moves, a step each. */
+    static void drag(Place from, float toX, float toY) {
+        final int moves = 10;
+        VantixEngine.touch(VantixEngine.BEGAN, 0, from.x, from.y);
+        VantixEngine.step();
+        for (int move = 1; move <= moves; ++move) {
+            float done = (float) move / moves;
+            VantixEngine.touch(VantixEngine.MOVED, 0, from.x + (toX - from.x) * done, from.y + (toY - from.y) * done);
+            VantixEngine.step();
+        }
+        VantixEngine.touch(VantixEngine.ENDED, 0, toX, toY);
+        VantixEngine.step();
     }
 
     /** For an app whose icon may still be on its way. */
