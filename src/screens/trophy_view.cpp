@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/platform/host_rules.h"
-
 #include "framework/game.h"
 #include "framework/state/records.h"
 
@@ -26,6 +25,8 @@ void storePlace(const Node& trophy) {
 // the design. A stored place beyond what the widest and the tallest window that the game allows can show was
 // never a drop, and is read as no place: the trophy goes back to where it can be seen and dragged.
 bool canBeInAWindow(const TROPHY_TYPE& record) {
+    // The widest window is as high as the design and so shows its height times this across; the tallest one,
+    // its width times this up.
     constexpr float kMostStretch = static_cast<float>(kLongestWindowSide) / kShortestWindowSide;
     constexpr Vec2 kMiddle = kDesignSize.middle();
     constexpr Vec2 kReach{kDesignSize.height * kMostStretch / 2, kDesignSize.width * kMostStretch / 2};
