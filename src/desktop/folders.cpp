@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,6 +31,24 @@ path homeFolder() {
     return folderFrom("HOME", user != nullptr ? user->pw_dir : ".");
 }
 
+// The value that the list gives the pictures folder, if it gives one.
+std::optional<std::string> picturesValue(const std::string& folders) {
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    std::istringstream lines(folders);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kKey)) return line.substr(kKey.size(), line.rfind('"') - kKey.size());
+    }
+    return {};
+}
+
+// Empty if the value names no folder: a relative path, or one that a NUL would cut short.
+path folderNamedBy(const std::string& value) {
+    constexpr std::string_view kHome = "$HOME/";
+    if (value.find('\0') != std::string::npos) return {};
+    if (value.starts_with(kHome)) return homeFolder() / value.substr(kHome.size());
+    return value.starts_with('/') ? path(value) : path();
+}
+
 }  // namespace
 
 path programFolder() {
@@ -43,20 +62,16 @@ path userDataFolder() {
 
 // Its name depends on the user's language.
 path userPicturesFolder() {
-    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
-    constexpr std::string_view kHome = "$HOME/";
     const path list = folderFrom("XDG_CONFIG_HOME", homeFolder() / ".config") / "user-dirs.dirs";
+    const path otherwise = homeFolder() / "Pictures";
     const SmallFile found = readSmallFile(list, kLargestFolderList);
-    if (!found.trouble.empty())
-        logLine(list.string() + " " + found.trouble + " and is passed over", LogLevel::Error);
-    std::istringstream folders(found.bytes.value_or(""));
-    for (std::string line; std::getline(folders, line);) {
-        if (!line.starts_with(kKey)) continue;
-        const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());
-        if (value.starts_with(kHome)) return homeFolder() / value.substr(kHome.size());
-        if (value.starts_with('/')) return value;
-    }
-    return homeFolder() / "Pictures";
+    const std::optional<std::string> value = picturesValue(found.bytes.value_or(""));
+    const path folder = value ? folderNamedBy(*value) : otherwise;
+    const std::string trouble = !found.trouble.empty() ? found.trouble
+                                : folder.empty()       ? "names a pictures folder that is no usable path"
+                                                       : "";
+    if (!trouble.empty()) logLine(list.string() + " " + trouble + " and is passed over", LogLevel::Error);
+    return folder.empty() ? otherwise : folder;
 }
 
 }  // namespace babbelwin
