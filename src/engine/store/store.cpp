@@ -4,8 +4,11 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +21,31 @@ namespace {
 constexpr std::string_view kLogTag = "store";
 // The game keeps some forty values, in a few kilobytes.
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
+// rapidjson stops at a number that no double holds, such as 1e400, where it should count as missing as any
+// value of another kind does; as null, it does.
+std::string withHugeNumbersAsNull(std::string json) {
+    constexpr std::string_view kNull = "null";
+    bool inString = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char here = json[at];
+        if (inString && here == '\\') {
+            ++at;  // the escaped character, which ends nothing
+        } else if (here == '"') {
+            inString = !inString;
+        } else if (!inString && (here == '-' || (here >= '0' && here <= '9'))) {
+            const std::size_t end = std::min(json.find_first_not_of("0123456789+-.eE", at), json.size());
+            double number = 0;
+            const bool huge =
+                std::from_chars(&json[at], json.data() + end, number).ec == std::errc::result_out_of_range;
+            // Such a number is never shorter than "1e309".
+            if (huge && end - at >= kNull.size())
+                json.replace(at, end - at, std::string(kNull) + std::string(end - at - kNull.size(), ' '));
+            at = end - 1;
+        }
+    }
+    return json;
+}
 
 }  // namespace
 
@@ -79,20 +107,22 @@ void Store::flush() {
 
 bool Store::parse(const std::string& json) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    const std::string readable = withHugeNumbersAsNull(json);
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
+    document.Parse<kFlags>(readable.data(), readable.size());
     if (document.HasParseError() || !document.IsObject()) return false;
     // With `<`, because rapidjson's `!=` is ambiguous in C++20.
     for (auto member = document.MemberBegin(); member < document.MemberEnd(); ++member) {
         const auto& [name, value] = *member;
-        Value& stored = values_[name.GetString()];
+        const std::string key(name.GetString(), name.GetStringLength());
         if (value.IsBool()) {
-            stored = value.GetBool();
+            values_.insert_or_assign(key, value.GetBool());
         } else if (value.IsInt()) {
-            stored = value.GetInt();
+            values_.insert_or_assign(key, value.GetInt());
         } else if (value.IsNumber() && std::abs(value.GetDouble()) <= std::numeric_limits<float>::max()) {
-            stored = value.GetFloat();
+            values_.insert_or_assign(key, value.GetFloat());
         } else {
-            return false;
+            values_.erase(key);  // of another kind, so missing
         }
     }
     return true;

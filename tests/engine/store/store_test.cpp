@@ -55,8 +55,9 @@ TEST_F(StoreFile, HoldsExactValuesAfterTheStepThatSetThem) {
 }
 
 TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
-    const std::vector<std::string> damages = {"", R"({"a": true, "b)", R"({"a": true, "b": []})",
-                                              R"({"a": true, "b": 1e300})", std::string(1000000, '[')};
+    const std::vector<std::string> damages = {
+        "",      R"({"a": true, "b)",      R"([{"a": true}])", "true", "null", R"("{\"a\": true}")",
+        "1e400", std::string(1000000, '[')};
     for (std::size_t at = 0; at < damages.size(); ++at) {
         const CapturedLog report;
         folder.write("data/store.json", damages[at]);
@@ -68,6 +69,27 @@ TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
     for (std::size_t at = 0; at < damages.size(); ++at) {
         EXPECT_EQ(folder.read("data/store.json.damaged" + (at > 0 ? "-" + std::to_string(at + 1) : "")),
                   damages[at]);
+    }
+}
+
+// Such as a value that another program wrote by hand.
+TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
+    const std::vector<std::string> others = {
+        R"("5")",    "null",       "[5]",    R"({"map": 5})",       "true",
+        "3.5e38",    "1e400",      "-1e400", std::string(400, '9'), "NaN",
+        "-Infinity", "3000000000", "5.5"};
+    for (const std::string& other : others) {
+        const CapturedLog report;
+        folder.write("data/store.json", R"({"yinsi_agree": true, "map_role_x": -498.5, "map": )" + other +
+                                            R"(, "map2_open": true, "\"1e400\"": 2})");
+        const Store store(file);
+        EXPECT_EQ(store.getInt("map", 7), 7) << other;
+        EXPECT_TRUE(store.getBool("yinsi_agree")) << other;
+        EXPECT_TRUE(store.getBool("map2_open")) << other;
+        EXPECT_EQ(store.getFloat("map_role_x"), -498.5F) << other;
+        EXPECT_EQ(store.getInt(R"("1e400")"), 2) << other;
+        EXPECT_THAT(report.lines(), testing::IsEmpty()) << other;
+        EXPECT_TRUE(exists(file)) << other;
     }
 }
 
