@@ -1,8 +1,8 @@
 #include "engine/store/store.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <charconv>
@@ -132,10 +132,11 @@ std::string Store::toJson() const {
     rapidjson::Document document(rapidjson::kObjectType);
     for (const auto& [key, value] : values_) {
         rapidjson::Value json = std::visit([](auto plain) { return rapidjson::Value(plain); }, value);
-        document.AddMember(rapidjson::StringRef(key.c_str()), json, document.GetAllocator());
+        document.AddMember(rapidjson::StringRef(key.data(), key.size()), json, document.GetAllocator());
     }
     rapidjson::StringBuffer text;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    // With no spaces, which could make a file that was read too large to be read again.
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
     document.Accept(writer);
     return std::string(text.GetString()) + '\n';
 }
@@ -150,45 +151,50 @@ void Store::setTroubleAside(const std::string& trouble) {
     logLine(file_.string() + " " + trouble + " and " + fate, LogLevel::Error, kLogTag);
 }
 
-bool Store::claimFolder() {
+std::error_code Store::claimFolder() {
     auto claim = std::make_unique<FolderClaim>(file_.parent_path());
     if (claim->failure() == std::errc::operation_would_block) {
         savesNothing_ = true;
         logLine("another game keeps " + file_.string() + ", so this one does not save its progress",
                 LogLevel::Error, kLogTag);
-        return false;
+        return {};
     }
-    if (claim->failure()) {
-        if (!lastSaveFailed_)
-            logLine("cannot save " + file_.string() + ": " + claim->failure().message(), LogLevel::Error,
-                    kLogTag);
-        lastSaveFailed_ = true;
-        return false;
-    }
+    if (claim->failure()) return claim->failure();
     if (readSmallFile(file_, kLargestFile).bytes != readBytes_) {
         savesNothing_ = true;
         logLine(file_.string() +
                     " was saved by another game since this one read it, so this one does not save "
                     "its progress",
                 LogLevel::Error, kLogTag);
-        return false;
+        return {};
     }
     claim_ = std::move(claim);
     readBytes_.reset();
-    return true;
+    return {};
+}
+
+std::string Store::write() {
+    const std::string json = toJson();
+    // The next start would set it aside as it does any file that large.
+    if (json.size() > kLargestFile)
+        return "it would hold more than " + std::to_string(kLargestFile) + " bytes";
+    std::error_code shownByTheWrite;
+    std::filesystem::create_directories(file_.parent_path(), shownByTheWrite);
+    if (!claim_) {
+        if (const std::error_code failure = claimFolder()) return failure.message();
+        if (savesNothing_) return "";
+    }
+    const Written written = writeFileWhole(file_, json);
+    return written ? "" : written.failure.message();
 }
 
 void Store::save() {
     changed_ = false;
     if (file_.empty() || savesNothing_) return;
-    std::error_code shownByTheWrite;
-    std::filesystem::create_directories(file_.parent_path(), shownByTheWrite);
-    if (!claim_ && !claimFolder()) return;
-    const Written written = writeFileWhole(file_, toJson());
-    if (!written && !lastSaveFailed_) {
-        logLine("cannot save " + file_.string() + ": " + written.failure.message(), LogLevel::Error, kLogTag);
-    }
-    lastSaveFailed_ = !written;
+    const std::string failure = write();
+    if (!failure.empty() && !lastSaveFailed_)
+        logLine("cannot save " + file_.string() + ": " + failure, LogLevel::Error, kLogTag);
+    lastSaveFailed_ = !failure.empty();
 }
 
 }  // namespace babbelwin

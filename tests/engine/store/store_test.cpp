@@ -93,6 +93,40 @@ TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
     }
 }
 
+std::string storeOf(int members, const std::string& value) {
+    std::string json = R"({"yinsi_agree":true)";
+    for (int member = 0; member < members; ++member) json += ",\"k" + std::to_string(member) + "\":" + value;
+    return json + "}";
+}
+
+// What is read can be read again once it is saved, and what would be too large is not saved.
+TEST_F(StoreFile, SavesOnlyWhatItWouldReadAgain) {
+    const std::string nearlyLargest =
+        storeOf(83000, "0");                             // 960 KB, where every value can be written as short
+    const std::string growing = storeOf(70000, "1e-7");  // 980 KB, whose floats take more digits
+    for (const std::string& stored : {nearlyLargest, growing}) {
+        ASSERT_LT(stored.size(), std::size_t{1} << 20);
+        folder.write("data/store.json", stored);
+        const CapturedLog report;
+        {
+            Store store(file);
+            store.setInt("map", 2);
+        }
+        const Store next(file);
+        EXPECT_TRUE(next.getBool("yinsi_agree"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+        if (stored == nearlyLargest) {
+            EXPECT_THAT(report.lines(), testing::IsEmpty());
+            EXPECT_EQ(next.getInt("map"), 2);
+            EXPECT_EQ(next.getInt("k82999", 7), 0);
+        } else {
+            EXPECT_THAT(report.lines(), ElementsAre(HasSubstr("cannot save " + file.string() +
+                                                              ": it would hold more than 1048576 bytes")));
+            EXPECT_EQ(folder.read("data/store.json"), stored);
+        }
+    }
+}
+
 TEST_F(StoreFile, ThatCannotBeSetAsideIsNotSavedOver) {
     constexpr int kNamesTaken = 100;  // every name that it could be set aside under
     folder.write("data/store.json.damaged", "");
