@@ -32,6 +32,11 @@ std::string folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path().string() : ".";
 }
 
+// A folder's name for the system: the working folder for an empty path.
+const char* nameOf(const std::filesystem::path& folder) {
+    return folder.empty() ? "." : folder.c_str();
+}
+
 // Made here, so never a link nor a file that someone else put there. Another game's draft has another name.
 int openDraft(const std::filesystem::path& path, std::string& draft) {
     static std::atomic<unsigned> drafts = 0;
@@ -137,10 +142,17 @@ SetAside setAside(const std::filesystem::path& path, std::string_view suffix) {
 }
 
 FolderClaim::FolderClaim(const std::filesystem::path& folder)
-    : folder_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : folder_(open(nameOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     // flock fails otherwise where the file system has no locks; such a folder is given to every claim.
     if (folder_ < 0 || (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK))
         failure_ = lastFailure();
+}
+
+bool FolderClaim::holds(const std::filesystem::path& folder) const {
+    struct stat claimed {};
+    struct stat there {};
+    return folder_ >= 0 && fstat(folder_, &claimed) == 0 && stat(nameOf(folder), &there) == 0 &&
+           claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino;
 }
 
 FolderClaim::~FolderClaim() {

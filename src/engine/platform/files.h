@@ -58,6 +58,8 @@ public:
 
     // Empty if the folder is this process's; std::errc::operation_would_block if another one has it.
     const std::error_code& failure() const { return failure_; }
+    // Whether the folder at that path is still the one claimed, and not one that was put in its place.
+    bool holds(const std::filesystem::path& folder) const;
 
 private:
     int folder_ = -1;

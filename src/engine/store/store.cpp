@@ -53,7 +53,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
     SmallFile found = readSmallFile(file_, kLargestFile);
     if (found.bytes && parse(*found.bytes)) {
-        readBytes_ = std::move(found.bytes);
+        seenBytes_ = std::move(found.bytes);
     } else if (found.bytes || !found.trouble.empty()) {
         values_.clear();
         setTroubleAside(found.bytes ? "is damaged" : found.trouble);
@@ -152,6 +152,7 @@ void Store::setTroubleAside(const std::string& trouble) {
 }
 
 std::error_code Store::claimFolder() {
+    claim_.reset();
     auto claim = std::make_unique<FolderClaim>(file_.parent_path());
     if (claim->failure() == std::errc::operation_would_block) {
         savesNothing_ = true;
@@ -160,32 +161,36 @@ std::error_code Store::claimFolder() {
         return {};
     }
     if (claim->failure()) return claim->failure();
-    if (readSmallFile(file_, kLargestFile).bytes != readBytes_) {
+    // Where there is none, as in a folder made anew, there is nothing to undo.
+    const SmallFile there = readSmallFile(file_, kLargestFile);
+    if (there.bytes != seenBytes_ && (there.bytes || !there.trouble.empty())) {
         savesNothing_ = true;
         logLine(file_.string() +
-                    " was saved by another game since this one read it, so this one does not save "
-                    "its progress",
+                    " was saved by another game since this one last read or saved it, so this one does not "
+                    "save its progress",
                 LogLevel::Error, kLogTag);
         return {};
     }
     claim_ = std::move(claim);
-    readBytes_.reset();
     return {};
 }
 
 std::string Store::write() {
-    const std::string json = toJson();
+    std::string json = toJson();
     // The next start would set it aside as it does any file that large.
     if (json.size() > kLargestFile)
         return "it would hold more than " + std::to_string(kLargestFile) + " bytes";
     std::error_code shownByTheWrite;
     std::filesystem::create_directories(file_.parent_path(), shownByTheWrite);
-    if (!claim_) {
+    // The folder may have been moved or removed, and another game may have made one in its place.
+    if (!claim_ || !claim_->holds(file_.parent_path())) {
         if (const std::error_code failure = claimFolder()) return failure.message();
         if (savesNothing_) return "";
     }
     const Written written = writeFileWhole(file_, json);
-    return written ? "" : written.failure.message();
+    if (!written) return written.failure.message();
+    seenBytes_ = std::move(json);
+    return "";
 }
 
 void Store::save() {

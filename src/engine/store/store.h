@@ -17,9 +17,9 @@ class FolderClaim;
 // "<name>.damaged" (or "<name>.damaged-2", and so on) and read as empty. One that cannot be set aside is not
 // saved over, and nothing is saved that would be too large to be read again.
 //
-// The first save claims the file's folder for the rest of the run. A game that finds it claimed, or finds
-// that another game has saved since it read the file, plays on without saving, so that neither undoes the
-// other.
+// The first save claims the file's folder, and a save that finds another folder in its place claims that
+// one. A game that finds it claimed, or finds that another game has saved since it last read or saved the
+// file, plays on without saving, so that neither undoes the other.
 class Store {
 public:
     // With an empty path nothing is read or written.
@@ -58,9 +58,9 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
-    // What the file held when it was read, so that the first save can tell whether another game has saved
-    // since.
-    std::optional<std::string> readBytes_;
+    // What the file held when this game last read or saved it, so that a claim can tell whether another game
+    // has saved since.
+    std::optional<std::string> seenBytes_;
     std::unique_ptr<FolderClaim> claim_;
     bool changed_ = false;
     bool lastSaveFailed_ = false;

@@ -185,6 +185,11 @@ TEST_F(StoreFile, ThatCannotBeWrittenIsLoggedOnceAndTriedAgainAtTheEnd) {
     EXPECT_EQ(Store(file).getInt("level"), 2);
 }
 
+void saveMap(Store& store, int map) {
+    store.setInt("map", map);
+    store.flush();
+}
+
 // Game A walks the map while game B, started at the same moment, still asks for consent.
 TEST_F(StoreFile, OfTwoGamesOnOneFolderOnlyTheFirstToSaveKeepsIt) {
     {
@@ -203,6 +208,38 @@ TEST_F(StoreFile, OfTwoGamesOnOneFolderOnlyTheFirstToSaveKeepsIt) {
     EXPECT_EQ(after.getInt("map"), 2);
     EXPECT_EQ(after.getFloat("map_role_x"), 498);
     EXPECT_FALSE(after.getBool("yinsi_agree"));
+}
+
+// Game A keeps the folder when it is moved away or removed, and game B starts on the same path. Whichever of
+// the two saves first in the folder that is there now keeps it.
+TEST_F(StoreFile, OfTwoGamesOnAFolderPutInThePlaceOfAClaimedOneOnlyOneKeepsIt) {
+    const std::vector<std::function<void(const std::filesystem::path&)>> takeAways = {
+        [](const auto& data) { std::filesystem::remove_all(data); },
+        [&](const auto& data) { std::filesystem::rename(data, folder.path() / "moved"); },
+    };
+    for (const auto& takeAway : takeAways) {
+        for (const bool aSavesFirst : {true, false}) {
+            for (const char* left : {"data", "moved"}) std::filesystem::remove_all(folder.path() / left);
+            const CapturedLog report;
+            {
+                Store a(file);
+                a.setInt("map", 2);
+                a.flush();
+                takeAway(file.parent_path());
+                if (aSavesFirst) saveMap(a, 3);
+                Store b(file);
+                b.setBool("yinsi_agree", true);
+                b.flush();
+                saveMap(a, 4);
+                b.setFloat("map_role_x", 1);
+                b.flush();
+            }
+            const Store after(file);
+            EXPECT_EQ(after.getInt("map"), aSavesFirst ? 4 : 0) << aSavesFirst;
+            EXPECT_EQ(after.getBool("yinsi_agree"), !aSavesFirst) << aSavesFirst;
+            EXPECT_THAT(report.lines(), ElementsAre(HasSubstr("another game keeps " + file.string())));
+        }
+    }
 }
 
 TEST_F(StoreFile, AGameDoesNotSaveOverWhatAnotherSavedSinceItRead) {
