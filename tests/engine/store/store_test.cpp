@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,6 +189,22 @@ TEST_F(StoreFile, ThatCannotBeWrittenIsLoggedOnceAndTriedAgainAtTheEnd) {
 void saveMap(Store& store, int map) {
     store.setInt("map", map);
     store.flush();
+}
+
+// On a first run, the folder is made at the first save.
+TEST_F(StoreFile, ThatHasNoFolderNorCanMakeOneSaysWhy) {
+    const auto stopped = folder.path() / "stopped";
+    std::filesystem::create_directory(stopped);
+    const bool readOnly = mount("none", stopped.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+    if (!readOnly) chmod(stopped.c_str(), S_IRUSR | S_IXUSR);
+    if (!readOnly && geteuid() == 0)
+        GTEST_SKIP() << "cannot mount a file system, and root may write anywhere";
+    {
+        Store store(stopped / ".local/share/babbelwin/store.json");
+        saveMap(store, 2);
+    }
+    if (readOnly) umount(stopped.c_str());
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(std::strerror(readOnly ? EROFS : EACCES))));
 }
 
 // Game A walks the map while game B, started at the same moment, still asks for consent.
