@@ -35,7 +35,9 @@ enum class Existing { Replace, Keep };
 
 // Writes beside the file, syncs and renames, so that a crash leaves the old file or the new one. The file
 // beside it is made new, with a name of its own: never through a link, nor over a file that was there. With
-// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds.
+// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds. Such files that a
+// process which has since ended left beside files of the same kind, as a game killed while writing would, are
+// removed.
 [[nodiscard]] Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes,
                                      Existing existing = Existing::Replace);
 

@@ -332,6 +332,10 @@ TEST_F(StoreFile, IsWholeWheneverItsWritersAreKilled) {
         for (int key = 0; key < kKeys; ++key) ASSERT_EQ(survivor.getInt("key" + std::to_string(key)), round);
         ASSERT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
     }
+    Store next(file);
+    saveRound(next, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1)
+        << "a killed writer's file was left beside the store";
 }
 
 }  // namespace
