@@ -47,6 +47,14 @@ std::string withHugeNumbersAsNull(std::string json) {
     return json;
 }
 
+// Without std::visit, which would throw for a variant that has lost its value, as a stored one never does.
+// The destructor saves, and must not throw.
+rapidjson::Value jsonOf(const std::variant<bool, int, float>& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return rapidjson::Value(*flag);
+    if (const int* whole = std::get_if<int>(&value)) return rapidjson::Value(*whole);
+    return rapidjson::Value(*std::get_if<float>(&value));
+}
+
 }  // namespace
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
@@ -131,7 +139,7 @@ bool Store::parse(const std::string& json) {
 std::string Store::toJson() const {
     rapidjson::Document document(rapidjson::kObjectType);
     for (const auto& [key, value] : values_) {
-        rapidjson::Value json = std::visit([](auto plain) { return rapidjson::Value(plain); }, value);
+        rapidjson::Value json = jsonOf(value);
         document.AddMember(rapidjson::StringRef(key.data(), key.size()), json, document.GetAllocator());
     }
     rapidjson::StringBuffer text;
@@ -186,12 +194,12 @@ std::string Store::write() {
     // The folder may have been moved or removed, and another game may have made one in its place.
     if (!claim_ || !claim_->holds(file_.parent_path())) {
         if (const std::error_code failure = claimFolder()) return failure.message();
-        if (savesNothing_) return "";
+        if (savesNothing_) return {};
     }
     const Written written = writeFileWhole(file_, json);
     if (!written) return written.failure.message();
     seenBytes_ = std::move(json);
-    return "";
+    return {};
 }
 
 void Store::save() {
