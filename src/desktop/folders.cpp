@@ -31,22 +31,38 @@ path homeFolder() {
     return folderFrom("HOME", user != nullptr ? user->pw_dir : ".");
 }
 
-// The value that the list gives the pictures folder, if it gives one.
+// What follows the opening quote on the last line that gives the pictures folder, as the last is the one
+// that counts when the shell reads the file.
 std::optional<std::string> picturesValue(const std::string& folders) {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    std::optional<std::string> value;
     std::istringstream lines(folders);
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(kKey)) return line.substr(kKey.size(), line.rfind('"') - kKey.size());
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, kKey.size(), kKey) == 0)
+            value = line.substr(start + kKey.size());
     }
-    return {};
+    return value;
 }
 
-// Empty if the value names no folder: a relative path, or one that a NUL would cut short.
-path folderNamedBy(const std::string& value) {
-    constexpr std::string_view kHome = "$HOME/";
-    if (value.find('\0') != std::string::npos) return {};
-    if (value.starts_with(kHome)) return homeFolder() / value.substr(kHome.size());
-    return value.starts_with('/') ? path(value) : path();
+// The folder that a word in double quotes names, read as the shell reads it: "$HOME" at its start is the
+// home folder, a backslash before $ ` " or \ stands for that character, and the word ends at its closing
+// quote, after which a comment may follow. Empty if it names no folder: it has no closing quote, it is
+// relative, or it holds a NUL, which would cut it short.
+path folderNamedBy(std::string_view quoted) {
+    constexpr std::string_view kHome = "$HOME";
+    constexpr std::string_view kEscaped = "$`\"\\";
+    const bool fromHome = quoted.starts_with(kHome) && quoted.size() > kHome.size() &&
+                          (quoted[kHome.size()] == '/' || quoted[kHome.size()] == '"');
+    std::string word = fromHome ? homeFolder().string() : "";
+    for (std::size_t at = fromHome ? kHome.size() : 0; at < quoted.size(); ++at) {
+        const bool usable = word.starts_with('/') && word.find('\0') == std::string::npos;
+        if (quoted[at] == '"') return usable ? path(word) : path();
+        if (quoted[at] == '\\' && at + 1 < quoted.size() && kEscaped.find(quoted[at + 1]) != kEscaped.npos)
+            ++at;
+        word += quoted[at];
+    }
+    return {};
 }
 
 }  // namespace

@@ -63,6 +63,26 @@ TEST(Settings, FollowTheUsersFolders) {
     EXPECT_THAT(settings.picturesFolder.string(), testing::EndsWith("/Bilder/Babbelwin"));
 }
 
+TEST(Settings, ReadTheFolderListAsTheShellWould) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"(XDG_PICTURES_DIR="$HOME/Bilder" # my "pics")", "/home/someone/Bilder"},
+        {R"(XDG_PICTURES_DIR="$HOME/my \"pics\"")", R"(/home/someone/my "pics")"},
+        {R"(XDG_PICTURES_DIR="/media/a\\b\$c\d\0e")", R"(/media/a\b$c\d\0e)"},
+        {"XDG_PICTURES_DIR=\"$HOME/Erste\"\nXDG_PICTURES_DIR=\"$HOME/Zweite\"", "/home/someone/Zweite"},
+        {"\t XDG_PICTURES_DIR=\"$HOME\"", "/home/someone"},
+        {R"(# XDG_PICTURES_DIR="$HOME/Nein")", "/home/someone/Pictures"},
+    };
+    const TemporaryFolder config;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    setenv("HOME", "/home/someone", 1);
+    for (const auto& [list, folder] : cases) {
+        config.write("user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n" + list + "\n");
+        const CapturedLog report;
+        EXPECT_EQ(settingsOf({}).value().picturesFolder, std::filesystem::path(folder) / "Babbelwin") << list;
+        EXPECT_THAT(report.lines(), testing::IsEmpty());
+    }
+}
+
 // Each would keep the game waiting or fill its memory if it were read whole, or names no folder.
 TEST(Settings, PassOverAFolderListThatIsNoOrdinaryFileTooLargeOrNamesNoUsableFolder) {
     const TemporaryFolder config;
@@ -76,6 +96,7 @@ TEST(Settings, PassOverAFolderListThatIsNoOrdinaryFileTooLargeOrNamesNoUsableFol
         [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bil\0der\"\n"s); },
         [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"Bilder\"\n"); },
         [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"\"\n"); },
+        [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\n"); },
     };
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     setenv("HOME", "/home/someone", 1);
