@@ -56,7 +56,7 @@ int openDraft(const std::filesystem::path& path, std::string& draft) {
     return -1;
 }
 
-// The process that made the draft of that name, if the name is a draft's of a file with that extension.
+// The process that made the file of that name, if it is the draft of a file with that extension.
 std::optional<pid_t> writerOfDraft(std::string_view name, const std::filesystem::path& extension) {
     const std::size_t mark = name.rfind(kDraftMark);
     // Of a file of the same kind only, so that a file of the user's that happens to look so is safe.
