@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kHelperClass = "org/vantix/lib/VantixHelper";
 constexpr std::string_view kLogTag = "host";
+// Names looked at for one photo, in a few milliseconds, so that a folder that seems to hold every name
+// cannot keep the game looking.
+constexpr int kPhotoNamesTried = 10000;
 
 struct Method {
     std::string_view name;
@@ -50,7 +53,7 @@ std::optional<std::string> DesktopHost::call(const HostCall& call) {
 std::string DesktopHost::newPhotoPath() {
     std::error_code failure;
     std::filesystem::create_directories(picturesFolder_, failure);
-    while (!failure) {
+    for (int tried = 0; tried < kPhotoNamesTried && !failure; ++tried) {
         const auto path = picturesFolder_ / ("photo-" + std::to_string(++lastPhotoNumber_) + ".png");
         // A link counts as taken, even one to nowhere.
         const auto found = std::filesystem::symlink_status(path, failure);
@@ -59,8 +62,10 @@ std::string DesktopHost::newPhotoPath() {
         logLine("the photo goes to " + path.string(), LogLevel::Info, kLogTag);
         return path;
     }
-    logLine("cannot keep photos in " + picturesFolder_.string() + ": " + failure.message(), LogLevel::Error,
-            kLogTag);
+    const std::string reason =
+        failure ? failure.message()
+                : "none of the next " + std::to_string(kPhotoNamesTried) + " names is free";
+    logLine("cannot keep photos in " + picturesFolder_.string() + ": " + reason, LogLevel::Error, kLogTag);
     return "";
 }
 

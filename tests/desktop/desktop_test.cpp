@@ -16,6 +16,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
 
 std::optional<Settings> settingsOf(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), {"babbelwin", "--assets", "/"});
@@ -62,8 +63,28 @@ TEST(Settings, FollowTheUsersFolders) {
     EXPECT_THAT(settings.picturesFolder.string(), testing::EndsWith("/Bilder/Babbelwin"));
 }
 
-// Each would keep the game waiting or fill its memory if it were read whole.
-TEST(Settings, PassOverAFolderListThatIsNoOrdinaryFileOrTooLarge) {
+TEST(Settings, ReadTheFolderListAsTheShellWould) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"(XDG_PICTURES_DIR="$HOME/Bilder" # my "pics")", "/home/someone/Bilder"},
+        {R"(XDG_PICTURES_DIR="$HOME/my \"pics\"")", R"(/home/someone/my "pics")"},
+        {R"(XDG_PICTURES_DIR="/media/a\\b\$c\d\0e")", R"(/media/a\b$c\d\0e)"},
+        {"XDG_PICTURES_DIR=\"$HOME/Erste\"\nXDG_PICTURES_DIR=\"$HOME/Zweite\"", "/home/someone/Zweite"},
+        {"\t XDG_PICTURES_DIR=\"$HOME\"", "/home/someone"},
+        {R"(# XDG_PICTURES_DIR="$HOME/Nein")", "/home/someone/Pictures"},
+    };
+    const TemporaryFolder config;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    setenv("HOME", "/home/someone", 1);
+    for (const auto& [list, folder] : cases) {
+        config.write("user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n" + list + "\n");
+        const CapturedLog report;
+        EXPECT_EQ(settingsOf({}).value().picturesFolder, std::filesystem::path(folder) / "Babbelwin") << list;
+        EXPECT_THAT(report.lines(), testing::IsEmpty());
+    }
+}
+
+// Each would keep the game waiting or fill its memory if it were read whole, or names no folder.
+TEST(Settings, PassOverAFolderListThatIsNoOrdinaryFileTooLargeOrNamesNoUsableFolder) {
     const TemporaryFolder config;
     const auto list = config.path() / "user-dirs.dirs";
     const std::string tooLarge =
@@ -72,6 +93,10 @@ TEST(Settings, PassOverAFolderListThatIsNoOrdinaryFileOrTooLarge) {
         [&] { std::filesystem::create_symlink("/dev/zero", list); },
         [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); },
         [&] { config.write("user-dirs.dirs", tooLarge); },
+        [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bil\0der\"\n"s); },
+        [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"Bilder\"\n"); },
+        [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"\"\n"); },
+        [&] { config.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\n"); },
     };
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     setenv("HOME", "/home/someone", 1);
@@ -100,6 +125,15 @@ TEST(DesktopHost, NamesNewPhotosQuitsAndKnowsOnlyItsMethods) {
     EXPECT_FALSE(desktop.wantsToQuit());
     EXPECT_TRUE(desktop.call({helper, "onExit", "()V"}));
     EXPECT_TRUE(desktop.wantsToQuit());
+}
+
+// As a folder whose name a NUL cuts short, which names the folder that holds it.
+TEST(DesktopHost, GivesUpOnAFolderThatSeemsToHoldEveryName) {
+    const TemporaryFolder pictures;
+    const CapturedLog report;
+    DesktopHost desktop(pictures.path() / "Bil\0der"s);
+    EXPECT_EQ(desktop.call({"org/vantix/lib/VantixHelper", "getSDPictures", "()Ljava/lang/String;"}), "");
+    EXPECT_THAT(report.lines(), testing::ElementsAre(HasSubstr("cannot keep photos")));
 }
 
 TEST(FrameClock, KeepsTimeOnAnyScreenAndForgetsAStall) {

@@ -1,6 +1,8 @@
 #include "engine/platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -9,14 +11,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "engine/platform/error.h"
 
 namespace babbelwin {
 namespace {
 
+// What a draft's name has between the file's name and "<process id>-<number>".
+constexpr std::string_view kDraftMark = ".new-";
 // Tries at a new name for the file beside the one written, each of which may be taken by a file or a link.
 constexpr int kDraftNames = 16;
 // Names tried for a file that is set aside: "<suffix>", "<suffix>-2" and so on.
@@ -32,16 +38,63 @@ std::string folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path().string() : ".";
 }
 
+// A folder's name for the system: the working folder for an empty path.
+const char* nameOf(const std::filesystem::path& folder) {
+    return folder.empty() ? "." : folder.c_str();
+}
+
 // Made here, so never a link nor a file that someone else put there. Another game's draft has another name.
 int openDraft(const std::filesystem::path& path, std::string& draft) {
     static std::atomic<unsigned> drafts = 0;
     for (int attempt = 0; attempt < kDraftNames; ++attempt) {
-        draft = path.string() + ".new-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+        draft = path.string() + std::string(kDraftMark) + std::to_string(getpid()) + "-" +
+                std::to_string(drafts++);
         const int file =
             open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (file >= 0 || errno != EEXIST) return file;
     }
     return -1;
+}
+
+// The process that made the file of that name, if it is the draft of a file with that extension.
+std::optional<pid_t> writerOfDraft(std::string_view name, const std::filesystem::path& extension) {
+    const std::size_t mark = name.rfind(kDraftMark);
+    // Of a file of the same kind only, so that a file of the user's that happens to look so is safe.
+    if (mark == std::string_view::npos ||
+        std::filesystem::path(name.substr(0, mark)).extension() != extension)
+        return {};
+    const std::string_view rest = name.substr(mark + kDraftMark.size());
+    pid_t writer = 0;
+    unsigned number = 0;
+    const char* const stop = rest.data() + rest.size();
+    const auto [dash, pidFailure] = std::from_chars(rest.data(), stop, writer);
+    if (pidFailure != std::errc{} || writer <= 0 || dash == stop || *dash != '-') return {};
+    const auto [end, numberFailure] = std::from_chars(dash + 1, stop, number);
+    if (numberFailure != std::errc{} || end != stop) return {};
+    return writer;
+}
+
+// A process id that is in use may be another program's now, so only one that is not counts.
+bool hasEnded(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// Drafts that a game killed in the middle of a write has left, which nothing else would remove.
+void removeDraftsOfEndedGames(int folder, const std::filesystem::path& extension) {
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* names = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (names == nullptr) {
+        if (listing >= 0) close(listing);
+        return;
+    }
+    while (const dirent* entry = readdir(names)) {
+        const std::optional<pid_t> writer = writerOfDraft(entry->d_name, extension);
+        struct stat found {};
+        if (writer && hasEnded(*writer) && fstatat(folder, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(found.st_mode))
+            unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(names);
 }
 
 std::error_code writeAndSync(int file, std::string_view bytes) {
@@ -113,6 +166,7 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit) {
 Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes, Existing existing) {
     const int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return {lastFailure()};
+    removeDraftsOfEndedGames(folder, path.extension());
     std::string draft;
     const int file = openDraft(path, draft);
     std::error_code failure = file < 0 ? lastFailure() : writeAndSync(file, bytes);
@@ -137,10 +191,17 @@ SetAside setAside(const std::filesystem::path& path, std::string_view suffix) {
 }
 
 FolderClaim::FolderClaim(const std::filesystem::path& folder)
-    : folder_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : folder_(open(nameOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     // flock fails otherwise where the file system has no locks; such a folder is given to every claim.
     if (folder_ < 0 || (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK))
         failure_ = lastFailure();
+}
+
+bool FolderClaim::holds(const std::filesystem::path& folder) const {
+    struct stat claimed {};
+    struct stat there {};
+    return folder_ >= 0 && fstat(folder_, &claimed) == 0 && stat(nameOf(folder), &there) == 0 &&
+           claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino;
 }
 
 FolderClaim::~FolderClaim() {

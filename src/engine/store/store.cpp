@@ -1,11 +1,14 @@
 #include "engine/store/store.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -19,13 +22,46 @@ constexpr std::string_view kLogTag = "store";
 // The game keeps some forty values, in a few kilobytes.
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
+// rapidjson stops at a number that no double holds, such as 1e400, where it should count as missing as any
+// value of another kind does; as null, it does.
+std::string withHugeNumbersAsNull(std::string json) {
+    constexpr std::string_view kNull = "null";
+    bool inString = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char here = json[at];
+        if (inString && here == '\\') {
+            ++at;  // the escaped character, which ends nothing
+        } else if (here == '"') {
+            inString = !inString;
+        } else if (!inString && (here == '-' || (here >= '0' && here <= '9'))) {
+            const std::size_t end = std::min(json.find_first_not_of("0123456789+-.eE", at), json.size());
+            double number = 0;
+            const bool huge =
+                std::from_chars(&json[at], json.data() + end, number).ec == std::errc::result_out_of_range;
+            // Such a number is never shorter than "1e309".
+            if (huge && end - at >= kNull.size())
+                json.replace(at, end - at, std::string(kNull) + std::string(end - at - kNull.size(), ' '));
+            at = end - 1;
+        }
+    }
+    return json;
+}
+
+// Without std::visit, which would throw for a variant that has lost its value, as a stored one never does.
+// The destructor saves, and must not throw.
+rapidjson::Value jsonOf(const std::variant<bool, int, float>& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return rapidjson::Value(*flag);
+    if (const int* whole = std::get_if<int>(&value)) return rapidjson::Value(*whole);
+    return rapidjson::Value(*std::get_if<float>(&value));
+}
+
 }  // namespace
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
     SmallFile found = readSmallFile(file_, kLargestFile);
     if (found.bytes && parse(*found.bytes)) {
-        readBytes_ = std::move(found.bytes);
+        seenBytes_ = std::move(found.bytes);
     } else if (found.bytes || !found.trouble.empty()) {
         values_.clear();
         setTroubleAside(found.bytes ? "is damaged" : found.trouble);
@@ -79,20 +115,22 @@ void Store::flush() {
 
 bool Store::parse(const std::string& json) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    const std::string readable = withHugeNumbersAsNull(json);
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
+    document.Parse<kFlags>(readable.data(), readable.size());
     if (document.HasParseError() || !document.IsObject()) return false;
     // With `<`, because rapidjson's `!=` is ambiguous in C++20.
     for (auto member = document.MemberBegin(); member < document.MemberEnd(); ++member) {
         const auto& [name, value] = *member;
-        Value& stored = values_[name.GetString()];
+        const std::string key(name.GetString(), name.GetStringLength());
         if (value.IsBool()) {
-            stored = value.GetBool();
+            values_.insert_or_assign(key, value.GetBool());
         } else if (value.IsInt()) {
-            stored = value.GetInt();
+            values_.insert_or_assign(key, value.GetInt());
         } else if (value.IsNumber() && std::abs(value.GetDouble()) <= std::numeric_limits<float>::max()) {
-            stored = value.GetFloat();
+            values_.insert_or_assign(key, value.GetFloat());
         } else {
-            return false;
+            values_.erase(key);  // of another kind, so missing
         }
     }
     return true;
@@ -101,11 +139,12 @@ bool Store::parse(const std::string& json) {
 std::string Store::toJson() const {
     rapidjson::Document document(rapidjson::kObjectType);
     for (const auto& [key, value] : values_) {
-        rapidjson::Value json = std::visit([](auto plain) { return rapidjson::Value(plain); }, value);
-        document.AddMember(rapidjson::StringRef(key.c_str()), json, document.GetAllocator());
+        rapidjson::Value json = jsonOf(value);
+        document.AddMember(rapidjson::StringRef(key.data(), key.size()), json, document.GetAllocator());
     }
     rapidjson::StringBuffer text;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    // With no spaces, which could make a file that was read too large to be read again.
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
     document.Accept(writer);
     return std::string(text.GetString()) + '\n';
 }
@@ -120,45 +159,56 @@ void Store::setTroubleAside(const std::string& trouble) {
     logLine(file_.string() + " " + trouble + " and " + fate, LogLevel::Error, kLogTag);
 }
 
-bool Store::claimFolder() {
+std::error_code Store::claimFolder() {
+    claim_.reset();
     auto claim = std::make_unique<FolderClaim>(file_.parent_path());
     if (claim->failure() == std::errc::operation_would_block) {
         savesNothing_ = true;
         logLine("another game keeps " + file_.string() + ", so this one does not save its progress",
                 LogLevel::Error, kLogTag);
-        return false;
+        return {};
     }
-    if (claim->failure()) {
-        if (!lastSaveFailed_)
-            logLine("cannot save " + file_.string() + ": " + claim->failure().message(), LogLevel::Error,
-                    kLogTag);
-        lastSaveFailed_ = true;
-        return false;
-    }
-    if (readSmallFile(file_, kLargestFile).bytes != readBytes_) {
+    if (claim->failure()) return claim->failure();
+    // Where there is none, as in a folder made anew, there is nothing to undo.
+    const SmallFile there = readSmallFile(file_, kLargestFile);
+    if (there.bytes != seenBytes_ && (there.bytes || !there.trouble.empty())) {
         savesNothing_ = true;
         logLine(file_.string() +
-                    " was saved by another game since this one read it, so this one does not save "
-                    "its progress",
+                    " was saved by another game since this one last read or saved it, so this one does not "
+                    "save its progress",
                 LogLevel::Error, kLogTag);
-        return false;
+        return {};
     }
     claim_ = std::move(claim);
-    readBytes_.reset();
-    return true;
+    return {};
+}
+
+std::string Store::write() {
+    std::string json = toJson();
+    // The next start would set it aside as it does any file that large.
+    if (json.size() > kLargestFile)
+        return "it would hold more than " + std::to_string(kLargestFile) + " bytes";
+    std::error_code noFolder;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), noFolder);
+    if (noFolder) return noFolder.message();
+    // The folder may have been moved or removed, and another game may have made one in its place.
+    if (!claim_ || !claim_->holds(file_.parent_path())) {
+        if (const std::error_code failure = claimFolder()) return failure.message();
+        if (savesNothing_) return {};
+    }
+    const Written written = writeFileWhole(file_, json);
+    if (!written) return written.failure.message();
+    seenBytes_ = std::move(json);
+    return {};
 }
 
 void Store::save() {
     changed_ = false;
     if (file_.empty() || savesNothing_) return;
-    std::error_code shownByTheWrite;
-    std::filesystem::create_directories(file_.parent_path(), shownByTheWrite);
-    if (!claim_ && !claimFolder()) return;
-    const Written written = writeFileWhole(file_, toJson());
-    if (!written && !lastSaveFailed_) {
-        logLine("cannot save " + file_.string() + ": " + written.failure.message(), LogLevel::Error, kLogTag);
-    }
-    lastSaveFailed_ = !written;
+    const std::string failure = write();
+    if (!failure.empty() && !lastSaveFailed_)
+        logLine("cannot save " + file_.string() + ": " + failure, LogLevel::Error, kLogTag);
+    lastSaveFailed_ = !failure.empty();
 }
 
 }  // namespace babbelwin

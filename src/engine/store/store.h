@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 
 namespace babbelwin {
@@ -14,11 +15,11 @@ class FolderClaim;
 // Values that last from one run to the next, in one JSON object. Trouble with the file is logged and never
 // stops the game: a damaged one, or one that is not an ordinary file of a sensible size, is set aside as
 // "<name>.damaged" (or "<name>.damaged-2", and so on) and read as empty. One that cannot be set aside is not
-// saved over.
+// saved over, and nothing is saved that would be too large to be read again.
 //
-// The first save claims the file's folder for the rest of the run. A game that finds it claimed, or finds
-// that another game has saved since it read the file, plays on without saving, so that neither undoes the
-// other.
+// The first save claims the file's folder, and a save that finds another folder in its place claims that
+// one. A game that finds it claimed, or finds that another game has saved since it last read or saved the
+// file, plays on without saving, so that neither undoes the other.
 class Store {
 public:
     // With an empty path nothing is read or written.
@@ -48,14 +49,18 @@ private:
     bool parse(const std::string& json);
     std::string toJson() const;
     void setTroubleAside(const std::string& trouble);
-    bool claimFolder();
+    // The claim's failure. Where another game has the folder, or has saved since this one read the file, it
+    // is none, and this game keeps nothing from then on.
+    std::error_code claimFolder();
+    // Why the values are not on the disk; empty if they are, or if this game keeps nothing.
+    std::string write();
     void save();
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
-    // What the file held when it was read, so that the first save can tell whether another game has saved
-    // since.
-    std::optional<std::string> readBytes_;
+    // What the file held when this game last read or saved it, so that a claim can tell whether another game
+    // has saved since.
+    std::optional<std::string> seenBytes_;
     std::unique_ptr<FolderClaim> claim_;
     bool changed_ = false;
     bool lastSaveFailed_ = false;

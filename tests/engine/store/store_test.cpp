@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,8 +56,9 @@ TEST_F(StoreFile, HoldsExactValuesAfterTheStepThatSetThem) {
 }
 
 TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
-    const std::vector<std::string> damages = {"", R"({"a": true, "b)", R"({"a": true, "b": []})",
-                                              R"({"a": true, "b": 1e300})", std::string(1000000, '[')};
+    const std::vector<std::string> damages = {
+        "",      R"({"a": true, "b)",      R"([{"a": true}])", "true", "null", R"("{\"a\": true}")",
+        "1e400", std::string(1000000, '[')};
     for (std::size_t at = 0; at < damages.size(); ++at) {
         const CapturedLog report;
         folder.write("data/store.json", damages[at]);
@@ -68,6 +70,61 @@ TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
     for (std::size_t at = 0; at < damages.size(); ++at) {
         EXPECT_EQ(folder.read("data/store.json.damaged" + (at > 0 ? "-" + std::to_string(at + 1) : "")),
                   damages[at]);
+    }
+}
+
+// Such as a value that another program wrote by hand.
+TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
+    const std::vector<std::string> others = {
+        R"("5")",    "null",       "[5]",    R"({"map": 5})",       "true",
+        "3.5e38",    "1e400",      "-1e400", std::string(400, '9'), "NaN",
+        "-Infinity", "3000000000", "5.5"};
+    for (const std::string& other : others) {
+        const CapturedLog report;
+        folder.write("data/store.json", R"({"yinsi_agree": true, "map_role_x": -498.5, "map": )" + other +
+                                            R"(, "map2_open": true, "\"1e400\"": 2})");
+        const Store store(file);
+        EXPECT_EQ(store.getInt("map", 7), 7) << other;
+        EXPECT_TRUE(store.getBool("yinsi_agree")) << other;
+        EXPECT_TRUE(store.getBool("map2_open")) << other;
+        EXPECT_EQ(store.getFloat("map_role_x"), -498.5F) << other;
+        EXPECT_EQ(store.getInt(R"("1e400")"), 2) << other;
+        EXPECT_THAT(report.lines(), testing::IsEmpty()) << other;
+        EXPECT_TRUE(exists(file)) << other;
+    }
+}
+
+std::string storeOf(int members, const std::string& value) {
+    std::string json = R"({"yinsi_agree":true)";
+    for (int member = 0; member < members; ++member) json += ",\"k" + std::to_string(member) + "\":" + value;
+    return json + "}";
+}
+
+// What is read can be read again once it is saved, and what would be too large is not saved.
+TEST_F(StoreFile, SavesOnlyWhatItWouldReadAgain) {
+    const std::string nearlyLargest =
+        storeOf(83000, "0");                             // 960 KB, where every value can be written as short
+    const std::string growing = storeOf(70000, "1e-7");  // 980 KB, whose floats take more digits
+    for (const std::string& stored : {nearlyLargest, growing}) {
+        ASSERT_LT(stored.size(), std::size_t{1} << 20);
+        folder.write("data/store.json", stored);
+        const CapturedLog report;
+        {
+            Store store(file);
+            store.setInt("map", 2);
+        }
+        const Store next(file);
+        EXPECT_TRUE(next.getBool("yinsi_agree"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+        if (stored == nearlyLargest) {
+            EXPECT_THAT(report.lines(), testing::IsEmpty());
+            EXPECT_EQ(next.getInt("map"), 2);
+            EXPECT_EQ(next.getInt("k82999", 7), 0);
+        } else {
+            EXPECT_THAT(report.lines(), ElementsAre(HasSubstr("cannot save " + file.string() +
+                                                              ": it would hold more than 1048576 bytes")));
+            EXPECT_EQ(folder.read("data/store.json"), stored);
+        }
     }
 }
 
@@ -129,6 +186,27 @@ TEST_F(StoreFile, ThatCannotBeWrittenIsLoggedOnceAndTriedAgainAtTheEnd) {
     EXPECT_EQ(Store(file).getInt("level"), 2);
 }
 
+void saveMap(Store& store, int map) {
+    store.setInt("map", map);
+    store.flush();
+}
+
+// On a first run, the folder is made at the first save.
+TEST_F(StoreFile, ThatHasNoFolderNorCanMakeOneSaysWhy) {
+    const auto stopped = folder.path() / "stopped";
+    std::filesystem::create_directory(stopped);
+    const bool readOnly = mount("none", stopped.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+    if (!readOnly) chmod(stopped.c_str(), S_IRUSR | S_IXUSR);
+    if (!readOnly && geteuid() == 0)
+        GTEST_SKIP() << "cannot mount a file system, and root may write anywhere";
+    {
+        Store store(stopped / ".local/share/babbelwin/store.json");
+        saveMap(store, 2);
+    }
+    if (readOnly) umount(stopped.c_str());
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(std::strerror(readOnly ? EROFS : EACCES))));
+}
+
 // Game A walks the map while game B, started at the same moment, still asks for consent.
 TEST_F(StoreFile, OfTwoGamesOnOneFolderOnlyTheFirstToSaveKeepsIt) {
     {
@@ -147,6 +225,38 @@ TEST_F(StoreFile, OfTwoGamesOnOneFolderOnlyTheFirstToSaveKeepsIt) {
     EXPECT_EQ(after.getInt("map"), 2);
     EXPECT_EQ(after.getFloat("map_role_x"), 498);
     EXPECT_FALSE(after.getBool("yinsi_agree"));
+}
+
+// Game A keeps the folder when it is moved away or removed, and game B starts on the same path. Whichever of
+// the two saves first in the folder that is there now keeps it.
+TEST_F(StoreFile, OfTwoGamesOnAFolderPutInThePlaceOfAClaimedOneOnlyOneKeepsIt) {
+    const std::vector<std::function<void(const std::filesystem::path&)>> takeAways = {
+        [](const auto& data) { std::filesystem::remove_all(data); },
+        [&](const auto& data) { std::filesystem::rename(data, folder.path() / "moved"); },
+    };
+    for (const auto& takeAway : takeAways) {
+        for (const bool aSavesFirst : {true, false}) {
+            for (const char* left : {"data", "moved"}) std::filesystem::remove_all(folder.path() / left);
+            const CapturedLog report;
+            {
+                Store a(file);
+                a.setInt("map", 2);
+                a.flush();
+                takeAway(file.parent_path());
+                if (aSavesFirst) saveMap(a, 3);
+                Store b(file);
+                b.setBool("yinsi_agree", true);
+                b.flush();
+                saveMap(a, 4);
+                b.setFloat("map_role_x", 1);
+                b.flush();
+            }
+            const Store after(file);
+            EXPECT_EQ(after.getInt("map"), aSavesFirst ? 4 : 0) << aSavesFirst;
+            EXPECT_EQ(after.getBool("yinsi_agree"), !aSavesFirst) << aSavesFirst;
+            EXPECT_THAT(report.lines(), ElementsAre(HasSubstr("another game keeps " + file.string())));
+        }
+    }
 }
 
 TEST_F(StoreFile, AGameDoesNotSaveOverWhatAnotherSavedSinceItRead) {
@@ -222,6 +332,10 @@ TEST_F(StoreFile, IsWholeWheneverItsWritersAreKilled) {
         for (int key = 0; key < kKeys; ++key) ASSERT_EQ(survivor.getInt("key" + std::to_string(key)), round);
         ASSERT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
     }
+    Store next(file);
+    saveRound(next, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1)
+        << "a killed writer's file was left beside the store";
 }
 
 }  // namespace
