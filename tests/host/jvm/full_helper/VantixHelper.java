@@ -126,7 +126,7 @@ public final class VantixHelper {
             """;
 
     private static int stored(Path store, String key) throws Exception {
-        Matcher value = Pattern.compile("\"" + key + "\": (-?\\d+)").matcher(Files.readString(store));
+        Matcher value = Pattern.compile("\"" + key + "\"\\s*:\\s*(-?\\d+)").matcher(Files.readString(store));
         require(value.find(), "the store lacks " + key);
         return Integer.parseInt(value.group(1));
     }
