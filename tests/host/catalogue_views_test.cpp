@@ -263,6 +263,7 @@ TEST_F(CatalogueScreens, EveryScreenFillsWhileNoIconComes) {
     const double opened = Engine::current().scheduler().seconds();
     EXPECT_TRUE(fillsWithin(
         60, [&] { return shownOnPage(page); }, std::min<std::size_t>(strip.children().size(), 12) + 12));
+    RecordProperty("seconds_to_fill", static_cast<int>(Engine::current().scheduler().seconds() - opened));
     EXPECT_LT(Engine::current().scheduler().seconds() - opened, 26)
         << "a short page fills more slowly than a cell a second";
     EXPECT_FALSE(page.part("app_loading").isVisible());
@@ -317,8 +318,10 @@ TEST_F(CatalogueScreens, ALongPageShowsItsAppsWithinAMinuteWhileNoIconComes) {
     AppView::open();
     const Node& page = *findInScene<AppView>();
     const std::size_t cells = std::min<std::size_t>(page.part("gundong/xin").children().size(), 12) + 200;
+    const double opened = Engine::current().scheduler().seconds();
     EXPECT_TRUE(fillsWithin(
         60, [&] { return shownOnPage(page); }, cells));
+    RecordProperty("seconds_to_fill", static_cast<int>(Engine::current().scheduler().seconds() - opened));
     EXPECT_FALSE(page.part("app_loading").isVisible());
 
     stage.serveIcons(5);
