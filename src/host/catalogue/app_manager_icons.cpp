@@ -28,10 +28,10 @@ constexpr double kIconBytes = 48.0 * 1024 * 1024;
 
 using namespace std::chrono_literals;
 
-// How long the server of an icon may keep silent, and how long it may take in all, on each try. A broken
-// icon would otherwise be asked for again and again. One that hangs fails after the first try's silence, as
-// a broken one does after a second or so, and not after the client's limit of half a minute; a slow network
-// gets its icons on a later try, each of which still ends well within that limit.
+// An icon is tried this many times, and then given up, so that a broken one is not asked for again and again.
+// Each try allows its server more silence, and more time in all, than the one before. One that hangs fails
+// after the first try's silence, as a broken one does after a second or so, and not after the client's
+// limit of half a minute; a slow network gets its icons on a later try, each of which ends well within it.
 struct IconTry {
     std::chrono::seconds silence;
     std::chrono::seconds time;
@@ -183,10 +183,8 @@ void AppManager::startIconTicker() {
 // `retries` false, only one that has not failed yet.
 std::optional<int> AppManager::lastIconToAskFor(const PromotedList& list, bool retries) const {
     for (int index = list.size() - 1; index >= 0; --index) {
-        const APP_TYPE& app = list.apps[index];
-        const std::string tag = iconTag(list, app);
-        if (app.image || pngTags_.contains(tag) || !mayAskForIcon(tag)) continue;
-        if (retries || !iconTries_.contains(tag)) return index;
+        const IconPlace place{&list, index};
+        if (mayAskNow(place) && (retries || !hasFailed(place))) return index;
     }
     return std::nullopt;
 }
