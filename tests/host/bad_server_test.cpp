@@ -13,6 +13,7 @@
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
 #include "host/catalogue/tui_chu_view.h"
+#include "host/privacy/policy_manager.h"
 #include "host/replies.h"
 #include "host/sdk_manager.h"
 #include "host/stage.h"
@@ -144,6 +145,11 @@ public:
                 listReply(someNames(apps, prefixes.at(request.get_param_value("type"))), url + "/icon/"),
                 "application/json");
         });
+        // It always fails, so that the game asks again.
+        server_.Get("/port/api/protocal", [this](const httplib::Request&, httplib::Response& response) {
+            ++policyRequests;
+            response.status = 500;
+        });
         server_.set_keep_alive_max_count(1);
         // Icons that hang each hold one.
         server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
@@ -162,6 +168,7 @@ public:
     }
 
     std::string url;
+    std::atomic<int> policyRequests = 0;
 
 private:
     httplib::Server server_;
@@ -254,6 +261,57 @@ TEST(HangingIcons, HoldUpNoOtherIcon) {
         "seconds_for_good_icons",
         static_cast<int>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
     EXPECT_EQ(goodIcons, kGoodIcons);
+    over = true;
+}
+
+// An icon that comes after the first try's silence comes on a later try. Each list has 4 apps.
+TEST(SlowIcons, ComeOnALaterTry) {
+    constexpr int kApps = 4;
+    for (const auto wait : {3s, 4s}) {
+        std::atomic<bool> over = false;
+        IconServer server(kApps, [&](int /*place*/, httplib::Response& response) {
+            const auto since = std::chrono::steady_clock::now();
+            while (!over && std::chrono::steady_clock::now() - since < wait) std::this_thread::sleep_for(5ms);
+            response.set_content(iconBytes(), "image/png");
+        });
+        Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+        int icons = 0;
+        const auto allIconsHere = [&] {
+            icons = 0;
+            forEachApp([&](const APP_TYPE& app, int /*place*/) { icons += app.image ? 1 : 0; });
+            return icons == 3 * kApps;
+        };
+        playInRealTime(stage, 60, allIconsHere);
+        EXPECT_EQ(icons, 3 * kApps) << "with icons that take " << wait.count() << " s";
+        over = true;
+    }
+}
+
+// With every icon trickling in, and every screen that asks for them open, the privacy policy is asked for at
+// once.
+TEST(TricklingIcons, LeaveRoomForThePolicy) {
+    std::atomic<bool> over = false;
+    IconServer server(12, [&](int /*place*/, httplib::Response& response) {
+        response.set_chunked_content_provider("image/png", [&](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(400ms);
+            return !over && sink.write("x", 1);
+        });
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    stage.enter(SCENE_HOME);
+    const AppManager& catalogue = AppManager::getInstance();
+    playInRealTime(stage, 10, [&] { return catalogue.tuichuLoaded() && catalogue.huobaoLoaded(); });
+    AppView::open();
+    stage.pressBack();
+    QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
+    playInRealTime(stage, 3, [] { return false; });
+
+    const int asked = server.policyRequests;
+    YinSiZhengCeManager::getInstance().addYinSiHttp();
+    const auto askedAt = std::chrono::steady_clock::now();
+    playInRealTime(stage, 30, [&] { return server.policyRequests > asked; });
+    EXPECT_GT(server.policyRequests, asked);
+    EXPECT_LT(std::chrono::steady_clock::now() - askedAt, 1s);
     over = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/start.h"
 #include "engine/render/texture.h"
+#include "host/catalogue/app_view.h"
+#include "host/catalogue/cai_ni_xi_huan_view.h"
 #include "host/sdk_manager.h"
 #include "host/stage.h"
 #include "support/temporary_folder.h"
@@ -120,6 +122,45 @@ TEST(Catalogue, FetchesAFewIconsAtATimeFromTheEndOfEachListAndEachOnceBeforeAnyA
         EXPECT_TRUE(
             std::ranges::all_of(list->apps, [](const APP_TYPE& app) { return app.image != nullptr; }));
     }
+}
+
+// With every screen open, whichever asks for an icon: no more than four are on their way at once, and each is
+// asked for once before any is asked for again.
+TEST(Catalogue, EveryIconRequestKeepsToTheSameLimits) {
+    Stage stage;
+    stage.enter(SCENE_MAP);
+    const Stage::Names popular = someNames(40);
+    stage.answerLists(someNames(5, "exit"), someNames(12, "new"), popular);
+    AppView::open();
+    stage.pressBack();
+    QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
+    const auto iconsOnTheirWay = [&stage] {
+        return std::ranges::count_if(stage.requests().pending(), [](const HttpRequest& request) {
+            return request.url.starts_with("http://icons.test/");
+        });
+    };
+    std::ptrdiff_t most = 0;
+    for (int step = 0; step < 10 * 60; ++step) {
+        stage.step();
+        most = std::max(most, iconsOnTheirWay());
+    }
+    EXPECT_EQ(most, 4);
+
+    while (iconsOnTheirWay() > 0) stage.requests().fail("icons.test/");
+    stage.missingIcons = popular;
+    stage.serveIcons(60);
+    std::map<std::string, int> asked;
+    std::size_t lastFirstTry = 0;
+    std::size_t firstRetry = stage.requests().sent().size();
+    for (std::size_t i = 0; i < stage.requests().sent().size(); ++i) {
+        const std::string& url = stage.requests().sent()[i].url;
+        if (!url.starts_with("http://icons.test/")) continue;
+        if (++asked[url] == 1) lastFirstTry = i;
+        if (asked[url] == 2) firstRetry = std::min(firstRetry, i);
+    }
+    EXPECT_EQ(asked.size(), 5 + 12 + 40);
+    EXPECT_LT(lastFirstTry, firstRetry);
+    EXPECT_EQ(asked.at("http://icons.test/app39"), 3);
 }
 
 TEST(Catalogue, RefusesBadIconsAndShrinksLargeOnes) {

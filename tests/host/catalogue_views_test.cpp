@@ -1,5 +1,6 @@
 #include "autoplay/navigation.h"
 #include "autoplay/toddler.h"
+#include "engine/actions/scheduler.h"
 #include "host/catalogue/add_more_view.h"
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
@@ -27,6 +28,13 @@ auto opens(const std::string& name) {
     return ElementsAre("onApp " + linkOf(name));
 }
 
+std::size_t shownOnPage(const Node& page) {
+    std::size_t shown = shownApps(page.part("gundong/xin")).size();
+    for (const Node* row : page.part("gundong/gengduo").children())
+        shown += shownApps(row->part("gengduo")).size();
+    return shown;
+}
+
 Vec2 pageCloseButton(const Node& page) {
     return middleOf(page.children().back()->part("close"));
 }
@@ -52,6 +60,12 @@ protected:
         stage.enter(SCENE_HOME);
         stage.serveIcons(2.2);
         return *findInScene<AddMoreView>();
+    }
+
+    // Lets time pass without an answer to any request.
+    bool fillsWithin(double seconds, const std::function<std::size_t()>& shown, std::size_t cells) {
+        for (int step = 0; step < seconds * 60 && shown() < cells; ++step) stage.step();
+        return shown() == cells;
     }
 
     Stage stage;
@@ -203,7 +217,8 @@ TEST_F(CatalogueScreens, ATeaserCellWithoutItsNameStopsTheGameWithItsTag) {
                 testing::ThrowsMessage<Error>(testing::HasSubstr("no part tagged " + std::to_string(tag))));
 }
 
-// The page shows an app whose icon cannot be had without it; the other screens leave it out.
+// The page shows an app whose icon cannot be had without it; the other screens show it only where no app is
+// left whose icon may come.
 TEST_F(CatalogueScreens, EveryScreenFillsItsOtherCellsPastBrokenIcons) {
     stage.missingIcons = {"lost"};
     stage.notPictures = {"page"};
@@ -217,10 +232,20 @@ TEST_F(CatalogueScreens, EveryScreenFillsItsOtherCellsPastBrokenIcons) {
     EXPECT_FALSE(page.part("app_loading").isVisible());
     EXPECT_THAT(stage.callsFromTap(middleOf(strip.part("lost"))), opens("lost"));
 
-    EXPECT_THAT(shownApps(openDialog().part("gengduo")), UnorderedElementsAre("e1", "e2"));
+    const Node& dialog = openDialog();
+    EXPECT_THAT(shownApps(dialog.part("gengduo")), testing::IsSupersetOf({"e1", "e2"}));
+    EXPECT_THAT(shownApps(dialog.part("gengduo")), SizeIs(3));
+    EXPECT_THAT(dialog.part("loading_node").children(), IsEmpty());
     const Node& popup = QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
     stage.serveIcons(1);
-    EXPECT_THAT(shownApps(popup.part("bg/kuang_root")), UnorderedElementsAre("p1", "p2", "p3"));
+    const Node& popupCells = popup.part("bg/kuang_root");
+    EXPECT_THAT(shownApps(popupCells).front(), testing::StartsWith("p"));
+    EXPECT_THAT(shownApps(popupCells), UnorderedElementsAre("p1", "p2", "p3", "page", "lost"));
+    for (const std::string name : {"page", "lost"}) {
+        EXPECT_EQ(popupCells.part(name + "/kuang").children().size() + 1,
+                  popupCells.part("p1/kuang").children().size())
+            << name;
+    }
     const Node& teaser = openTeaser().part("root");
     EXPECT_FALSE(teaser.children().front()->isVisible());
     EXPECT_THAT(shownApps(teaser), testing::Each(testing::StartsWith("p")));
@@ -231,21 +256,16 @@ TEST_F(CatalogueScreens, EveryScreenFillsItsOtherCellsPastBrokenIcons) {
 // the cell if it comes at all.
 TEST_F(CatalogueScreens, EveryScreenFillsWhileNoIconComes) {
     stage.answerLists(someNames(5, "exit"), someNames(12, "new"), someNames(12));
-    const auto fillsWithin = [this](double seconds, const std::function<std::size_t()>& shown,
-                                    std::size_t cells) {
-        for (int step = 0; step < seconds * 60 && shown() < cells; ++step) stage.step();
-        return shown() == cells;
-    };
     AppView::open();
     const Node& page = *findInScene<AppView>();
     const Node& strip = page.part("gundong/xin");
     const Node& rows = page.part("gundong/gengduo");
-    const auto pageShows = [&] {
-        std::size_t shown = shownApps(strip).size();
-        for (const Node* row : rows.children()) shown += shownApps(row->part("gengduo")).size();
-        return shown;
-    };
-    EXPECT_TRUE(fillsWithin(60, pageShows, std::min<std::size_t>(strip.children().size(), 12) + 12));
+    const double opened = Engine::current().scheduler().seconds();
+    EXPECT_TRUE(fillsWithin(
+        60, [&] { return shownOnPage(page); }, std::min<std::size_t>(strip.children().size(), 12) + 12));
+    RecordProperty("seconds_to_fill", static_cast<int>(Engine::current().scheduler().seconds() - opened));
+    EXPECT_LT(Engine::current().scheduler().seconds() - opened, 26)
+        << "a short page fills more slowly than a cell a second";
     EXPECT_FALSE(page.part("app_loading").isVisible());
 
     stage.pressBack();
@@ -265,6 +285,49 @@ TEST_F(CatalogueScreens, EveryScreenFillsWhileNoIconComes) {
     EXPECT_GT(strip.part("new0/kuang").children().size(), 0);
     EXPECT_EQ(rows.children().back()->part("gengduo/app11/kuang").children().size(),
               strip.part("new0/kuang").children().size());
+}
+
+// Once the catalogue has given up every icon, the screens show their apps by name at once, and nothing spins.
+TEST_F(CatalogueScreens, EveryScreenShowsItsAppsWhenEveryIconIsGivenUp) {
+    const Stage::Names exit = someNames(5, "exit");
+    const Stage::Names popular = someNames(12);
+    stage.missingIcons = exit;
+    stage.missingIcons.insert(stage.missingIcons.end(), popular.begin(), popular.end());
+    stage.answerLists(exit, {"new"}, popular);
+    stage.serveIcons(30);
+    for (int index = 0; index < 5; ++index) {
+        ASSERT_TRUE(AppManager::getInstance().iconGivenUp(AppManager::getInstance().tuichuList(), index));
+    }
+
+    const Node& dialog = openDialog();
+    EXPECT_THAT(shownApps(dialog.part("gengduo")), SizeIs(3));
+    EXPECT_THAT(dialog.part("loading_node").children(), IsEmpty());
+    const Node& popup = QuibUiLayer::getInstance().add(create<CaiNiXiHuanView>());
+    stage.serveIcons(0.5);
+    const Node& popupCells = popup.part("bg/kuang_root");
+    EXPECT_THAT(shownApps(popupCells), SizeIs(popupCells.children().size()));
+    EXPECT_FALSE(popup.part("app_loading").isVisible());
+    const Node& teaser = openTeaser().part("root");
+    EXPECT_THAT(shownApps(teaser), SizeIs(3));
+}
+
+// However many icons hang, a long page shows all its apps within a minute, and takes the icons that come
+// later.
+TEST_F(CatalogueScreens, ALongPageShowsItsAppsWithinAMinuteWhileNoIconComes) {
+    stage.answerLists({"exit"}, someNames(12, "new"), someNames(200));
+    AppView::open();
+    const Node& page = *findInScene<AppView>();
+    const std::size_t cells = std::min<std::size_t>(page.part("gundong/xin").children().size(), 12) + 200;
+    const double opened = Engine::current().scheduler().seconds();
+    EXPECT_TRUE(fillsWithin(
+        60, [&] { return shownOnPage(page); }, cells));
+    RecordProperty("seconds_to_fill", static_cast<int>(Engine::current().scheduler().seconds() - opened));
+    EXPECT_FALSE(page.part("app_loading").isVisible());
+
+    stage.serveIcons(5);
+    const Node& last = page.part("gundong/gengduo").children().back()->part("gengduo/app199/kuang");
+    EXPECT_EQ(last.children().size(), page.part("gundong/xin/new0/kuang").children().size());
+    EXPECT_GT(last.children().size(), 0);
 }
 
 // The monkey's own route has no server, and so never meets a filled screen.

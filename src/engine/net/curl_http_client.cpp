@@ -1,17 +1,25 @@
 #include "engine/net/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/error.h"
 
 namespace babbelwin {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kFirstSuccessStatus = 200;
@@ -69,6 +77,7 @@ public:
         multi_ = multi;
         room_ = limits.bytes;
         stage_ = Stage::Running;
+        startedAt_ = Clock::now();
         easy_ = curl_easy_init();
         if (easy_ == nullptr || !configure(limits) || curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
             finish(CURLE_FAILED_INIT);
@@ -82,12 +91,13 @@ public:
             finish(result);
     }
 
-    void finish(CURLcode result) {
-        response_.error = errorOf(result);
-        response_.succeeded = response_.error.empty();
-        if (!response_.succeeded) response_.body = {};
-        stage_ = Stage::Finished;
-        release();
+    void finish(CURLcode result) { end(errorOf(result)); }
+
+    void endIfSilentTooLong() {
+        const std::chrono::seconds silence = response_.request.silence;
+        if (stage_ != Stage::Running || silence <= std::chrono::seconds::zero() || silentFor() < silence)
+            return;
+        end("the server sent nothing for " + std::to_string(silence.count()) + " s");
     }
 
     void refuse() {
@@ -104,6 +114,14 @@ public:
     }
 
 private:
+    void end(std::string error) {
+        response_.error = std::move(error);
+        response_.succeeded = response_.error.empty();
+        if (!response_.succeeded) response_.body = {};
+        stage_ = Stage::Finished;
+        release();
+    }
+
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* receiver) {
         Transfer& transfer = *static_cast<Transfer*>(receiver);
         if (count > transfer.room_) return 0;
@@ -132,22 +150,51 @@ private:
         return set(CURLOPT_URL, response_.request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, long{limits.redirects}) &&
-               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes)) &&
-               set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count())) &&
+               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes)) && limitTime(limits) &&
                set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && set(CURLOPT_NOSIGNAL, 1L) &&
                // Giving up must not wait for a name lookup that hangs.
                set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &receive) &&
                set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this) && limitSilence();
     }
 
-    // Slower than a byte a second counts as silent.
+    bool limitTime(const HttpLimits& limits) {
+        milliseconds time = limits.time;
+        if (response_.request.time > std::chrono::seconds::zero())
+            time = std::min<milliseconds>(time, response_.request.time);
+        return set(CURLOPT_TIMEOUT_MS, static_cast<long>(time.count()));
+    }
+
+    // curl tells of the header a whole line at a time, and of the body only, so the silence is read off the
+    // connection's socket. The connection is therefore this transfer's own, from its opening to its close.
     bool limitSilence() {
         const std::chrono::seconds silence = response_.request.silence;
         if (silence <= std::chrono::seconds::zero()) return true;
-        return set(CURLOPT_CONNECTTIMEOUT_MS,
-                   static_cast<long>(std::chrono::milliseconds(silence).count())) &&
-               set(CURLOPT_LOW_SPEED_LIMIT, 1L) &&
-               set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(silence.count()));
+        return set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(milliseconds(silence).count())) &&
+               set(CURLOPT_FRESH_CONNECT, 1L) && set(CURLOPT_FORBID_REUSE, 1L) &&
+               set(CURLOPT_SOCKOPTFUNCTION, &onSocketOpened) && set(CURLOPT_SOCKOPTDATA, this) &&
+               set(CURLOPT_CLOSESOCKETFUNCTION, &closeSocket) && set(CURLOPT_CLOSESOCKETDATA, this);
+    }
+
+    static int onSocketOpened(void* transfer, curl_socket_t socket, curlsocktype /*purpose*/) {
+        static_cast<Transfer*>(transfer)->sockets_.push_back(socket);
+        return CURL_SOCKOPT_OK;
+    }
+
+    static int closeSocket(void* transfer, curl_socket_t socket) {
+        std::erase(static_cast<Transfer*>(transfer)->sockets_, socket);
+        return close(socket);
+    }
+
+    // Since the last byte came on any of the transfer's sockets, or since it started. Connecting is silent.
+    milliseconds silentFor() const {
+        milliseconds silent = std::chrono::duration_cast<milliseconds>(Clock::now() - startedAt_);
+        for (const curl_socket_t socket : sockets_) {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) continue;
+            silent = std::min(silent, milliseconds(info.tcpi_last_data_recv));
+        }
+        return silent;
     }
 
     std::string errorOf(CURLcode result) const {
@@ -168,6 +215,8 @@ private:
     HttpResponse response_;
     Callback callback_;
     double requestedAt_;
+    Clock::time_point startedAt_;
+    std::vector<curl_socket_t> sockets_;  // open, of a request that limits the server's silence
     Stage stage_ = Stage::Waiting;
     std::size_t room_ = 0;
     std::size_t bytesThisPoll_ = 0;
@@ -211,6 +260,7 @@ void CurlHttpClient::poll(double seconds) {
     startWaitingTransfers();
     for (Transfer& transfer : transfers_) transfer.allowMoreBytes();
     session_->advanceTransfers();
+    for (Transfer& transfer : transfers_) transfer.endIfSilentTooLong();
     deliverReplies();
 }
 

@@ -13,7 +13,7 @@ struct HttpLimits {
     std::chrono::milliseconds time = std::chrono::seconds(30);  // from the start of a transfer to its end
     std::size_t bytes = std::size_t{8} << 20U;                  // of a body
     int redirects = 5;
-    int parallelTransfers = 6;  // further requests wait their turn
+    int parallelTransfers = 8;  // further requests wait their turn
     int openTransfers = 64;     // running or waiting; a request beyond them fails
 };
 

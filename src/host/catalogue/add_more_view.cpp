@@ -62,27 +62,32 @@ void AddMoreView::addPopularIcon(int iconIndex) {
 void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu) {
     const Weak<Node> cell = part(kCells).children().at(iconIndex);
     cell->setVisible(true);
-    awaitIcon(
-        list, suiJiShu, kPatientRetry,
-        {.show =
-             [this, cell, &list, suiJiShu, iconIndex] {
-                 if (list.apps[suiJiShu].image) addPicture(*cell, list.apps[suiJiShu], kSparePixels);
-                 cell->part(kSpinnerName).remove();
-                 nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
-                 addNextIcon(iconIndex);
-             },
-         // An app whose icon could not be had is left out: a popular one gives its cell to another, and
-         // the new one's cell stays hidden, as it does when there is no new app.
-         .without =
-             [this, cell, iconIndex] {
-                 cell->setVisible(false);
-                 if (iconIndex == 0) {
-                     addNextIcon(iconIndex);
-                 } else {
-                     addPopularIcon(iconIndex);
-                 }
-             },
-         .addLateIcon = [cell, &list, suiJiShu] { addPicture(*cell, list.apps[suiJiShu], kSparePixels); }});
+    const auto show = [this, cell, &list, suiJiShu, iconIndex] {
+        if (list.apps[suiJiShu].image) addPicture(*cell, list.apps[suiJiShu], kSparePixels);
+        cell->part(kSpinnerName).remove();
+        nameCell(*cell, labelOf(*cell), list.apps[suiJiShu], kShortName);
+        addNextIcon(iconIndex);
+    };
+    // An app whose icon could not be had is left out: the new one's cell stays hidden, as it does when there
+    // is no new app, and a popular one gives its cell to another, unless every popular app left has lost its
+    // icon too: then it stays, by its name, as one whose icon is late does.
+    const auto without = [this, cell, &list, suiJiShu, iconIndex, show] {
+        if (iconIndex != 0 && !hopefulAppLeft(list)) {
+            show();
+            return;
+        }
+        cell->setVisible(false);
+        if (iconIndex == 0) {
+            addNextIcon(iconIndex);
+        } else {
+            setAside(suiJiShu);
+            addPopularIcon(iconIndex);
+        }
+    };
+    awaitIcon(list, suiJiShu, kPatientRetry,
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
+                   addPicture(*cell, list.apps[suiJiShu], kSparePixels);
+               }});
 }
 
 void AddMoreView::addNextIcon(int iconIndex) {

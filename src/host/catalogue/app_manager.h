@@ -41,7 +41,8 @@ public:
     bool xinLoaded() const { return xinList_.loaded; }
     bool huobaoLoaded() const { return huobaoList_.loaded; }
 
-    // Asks for an entry's icon, unless it is there, on its way, resting after a failure or given up.
+    // Asks for an entry's icon, unless it is there, on its way, resting after a failure or given up. It is
+    // sent as soon as the limits of all icon requests allow, ahead of those that no screen waits for.
     void requestIcon(const PromotedList& list, int index);
     // After a few failures an icon is not asked for again in this run, and its entry goes without.
     bool iconGivenUp(const PromotedList& list, int index) const;
@@ -72,14 +73,23 @@ private:
         int failures = 0;
         bool resting = false;
     };
+    struct IconPlace {
+        const PromotedList* list;
+        int index;
+        bool operator==(const IconPlace&) const = default;
+    };
 
     // In pixels, of an icon that arrives now.
     int keptIconSide() const;
     bool mayAskForIcon(const std::string& tag) const;
+    bool mayAskNow(IconPlace place) const;
+    bool hasFailed(IconPlace place) const;
     void onIconFailed(const std::string& tag, const std::string& error);
     std::optional<int> lastIconToAskFor(const PromotedList& list, bool retries) const;
+    std::optional<IconPlace> nextIconToAskFor();
+    void sendIcons();
+    void sendIcon(IconPlace place);
     void startIconTicker();
-    void askForLastMissingIcon();
     void onResponseCallbackApp(const HttpResponse& response);
 
     PromotedList tuichuList_{1, "tuichu"};
@@ -94,6 +104,8 @@ private:
     std::set<std::string> pngTags_;
     std::size_t iconsOnTheirWay_ = 0;
     std::map<std::string, IconTries, std::less<>> iconTries_;  // by tag, of the icons that have failed
+    std::vector<IconPlace> wishes_;  // of the screens, in the order of their first asking, until sent
+    bool tickerRuns_ = false;
 };
 
 }  // namespace babbelwin

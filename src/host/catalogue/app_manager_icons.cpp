@@ -1,11 +1,13 @@
 // How the catalogue fetches its icons.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <utility>
 
+#include "engine/net/curl_http_client.h"
 #include "engine/render/pixels.h"
 #include "engine/render/texture.h"
 #include "host/catalogue/app_manager.h"
@@ -24,15 +26,23 @@ constexpr int kLongestKeptSide = 256;
 // keep the largest.
 constexpr double kIconBytes = 48.0 * 1024 * 1024;
 
-// A broken icon would otherwise be asked for again and again, and hold up the ones behind it.
-constexpr int kIconTries = 3;
+using namespace std::chrono_literals;
+
+// An icon is tried this many times, and then given up, so that a broken one is not asked for again and again.
+// Each try allows its server more silence, and more time in all, than the one before. One that hangs fails
+// after the first try's silence, as a broken one does after a second or so, and not after the client's
+// limit of half a minute; a slow network gets its icons on a later try, each of which ends well within it.
+struct IconTry {
+    std::chrono::seconds silence;
+    std::chrono::seconds time;
+};
+constexpr std::array kIconTries{IconTry{2s, 6s}, IconTry{5s, 12s}, IconTry{10s, 20s}};
 constexpr float kFirstIconPause = 1;  // seconds after a failure, doubling with each
-// An icon whose server takes the request and then sends nothing fails after this, as a broken one does after
-// a second or so, and not after the client's limit of half a minute.
-constexpr std::chrono::seconds kIconSilence{2};
-// The ticker asks for no more while this many icons are on their way, so that the screens' requests and the
-// lists' do not wait behind it; those that hang hold up no more than their share.
+// No more are asked for while this many icons are on their way, so that icons that hang hold up no more
+// than their share; and so that the lists and the privacy policy never wait behind icons in the client.
 constexpr std::size_t kMostIconsOnTheirWay = 4;
+constexpr int kListsAndPolicy = 4;
+static_assert(static_cast<int>(kMostIconsOnTheirWay) + kListsAndPolicy <= HttpLimits{}.parallelTransfers);
 
 std::string iconTag(const PromotedList& list, const APP_TYPE& app) {
     return list.keyword + "_" + app.app_name;
@@ -56,24 +66,68 @@ Ref<Texture> decodeIcon(std::string_view bytes, int longestSide) {
 }  // namespace
 
 void AppManager::requestIcon(const PromotedList& list, int index) {
-    if (index < 0 || index >= list.size()) return;
-    const APP_TYPE& app = list.apps[index];
-    const std::string tag = iconTag(list, app);
-    if (app.image || !mayAskForIcon(tag) || pngTags_.contains(tag)) return;
+    const IconPlace place{&list, index};
+    if (index < 0 || index >= list.size() || !mayAskNow(place)) return;
+    if (std::ranges::find(wishes_, place) == wishes_.end()) wishes_.push_back(place);
+    sendIcons();
+}
+
+bool AppManager::mayAskNow(IconPlace place) const {
+    const std::string tag = iconTag(*place.list, place.list->apps[place.index]);
+    return !place.list->apps[place.index].image && !pngTags_.contains(tag) && mayAskForIcon(tag);
+}
+
+bool AppManager::hasFailed(IconPlace place) const {
+    return iconTries_.contains(iconTag(*place.list, place.list->apps[place.index]));
+}
+
+// The one gate of every icon request, from the ticker or from a screen.
+void AppManager::sendIcons() {
+    while (iconsOnTheirWay_ < kMostIconsOnTheirWay) {
+        const std::optional<IconPlace> next = nextIconToAskFor();
+        if (!next) return;
+        sendIcon(*next);
+    }
+}
+
+// Each icon is asked for once before any is asked for again, so that those that hang or break hold up none of
+// the others. Of each kind, those that a screen waits for go first; then, once the ticker runs, it works from
+// the end of each list, towards the screens, which fill from the front.
+std::optional<AppManager::IconPlace> AppManager::nextIconToAskFor() {
+    std::erase_if(wishes_, [this](IconPlace wish) {
+        return wish.list->apps[wish.index].image || iconGivenUp(*wish.list, wish.index);
+    });
+    for (const bool retries : {false, true}) {
+        for (const IconPlace wish : wishes_) {
+            if (mayAskNow(wish) && (retries || !hasFailed(wish))) return wish;
+        }
+        if (!tickerRuns_) continue;
+        for (const PromotedList* list : lists()) {
+            if (const auto index = lastIconToAskFor(*list, retries)) return IconPlace{list, *index};
+        }
+    }
+    return std::nullopt;
+}
+
+void AppManager::sendIcon(IconPlace place) {
+    std::erase(wishes_, place);
+    const APP_TYPE& app = place.list->apps[place.index];
+    const std::string tag = iconTag(*place.list, app);
     if (!isWebAddress(app.app_image)) {
-        iconTries_[tag].failures = kIconTries;  // asking again would not help
+        iconTries_[tag].failures = static_cast<int>(kIconTries.size());  // asking again would not help
         logHttpFailure("an icon's address is neither http nor https: " + app.app_image);
         return;
     }
+    const IconTry limits = kIconTries.at(iconTries_.contains(tag) ? iconTries_.at(tag).failures : 0);
     pngTags_.insert(tag);
     ++iconsOnTheirWay_;
-    http().get({app.app_image, tag, kIconSilence},
+    http().get({app.app_image, tag, limits.silence, limits.time},
                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
 }
 
 bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
     const auto tries = iconTries_.find(iconTag(list, list.apps.at(index)));
-    return tries != iconTries_.end() && tries->second.failures >= kIconTries;
+    return tries != iconTries_.end() && tries->second.failures >= std::ssize(kIconTries);
 }
 
 int AppManager::keptIconSide() const {
@@ -84,14 +138,15 @@ int AppManager::keptIconSide() const {
 
 bool AppManager::mayAskForIcon(const std::string& tag) const {
     const auto tries = iconTries_.find(tag);
-    return tries == iconTries_.end() || (!tries->second.resting && tries->second.failures < kIconTries);
+    return tries == iconTries_.end() ||
+           (!tries->second.resting && tries->second.failures < std::ssize(kIconTries));
 }
 
 void AppManager::onIconFailed(const std::string& tag, const std::string& error) {
     pngTags_.erase(tag);
     logHttpFailure(error);
     IconTries& tries = iconTries_[tag];
-    if (++tries.failures >= kIconTries) return;
+    if (++tries.failures >= std::ssize(kIconTries)) return;
     tries.resting = true;
     const float pause = kFirstIconPause * static_cast<float>(1 << (tries.failures - 1));
     runningScene().after(pause, [this, tag] { iconTries_[tag].resting = false; });
@@ -117,36 +172,21 @@ void AppManager::onResponseCallbackApp(const HttpResponse& response) {
 }
 
 void AppManager::startIconTicker() {
+    tickerRuns_ = true;
     if (runningScene().find(kTickerName) != nullptr) return;
     Node& ticker = runningScene().add(create<Node>());
     ticker.setName(kTickerName);
-    ticker.run(forever(sequence({delay(kTickerSeconds), call([this] { askForLastMissingIcon(); })})));
+    ticker.run(forever(sequence({delay(kTickerSeconds), call([this] { sendIcons(); })})));
 }
 
 // The last entry without an icon that may be asked for now: not on its way, resting or given up. With
 // `retries` false, only one that has not failed yet.
 std::optional<int> AppManager::lastIconToAskFor(const PromotedList& list, bool retries) const {
     for (int index = list.size() - 1; index >= 0; --index) {
-        const APP_TYPE& app = list.apps[index];
-        const std::string tag = iconTag(list, app);
-        if (app.image || pngTags_.contains(tag) || !mayAskForIcon(tag)) continue;
-        if (retries || !iconTries_.contains(tag)) return index;
+        const IconPlace place{&list, index};
+        if (mayAskNow(place) && (retries || !hasFailed(place))) return index;
     }
     return std::nullopt;
-}
-
-// The screens fill from the front, so the ticker works towards them, a few icons at a time. Each icon is
-// asked for once before any is asked for again, so that those that hang or break hold up none of the others.
-void AppManager::askForLastMissingIcon() {
-    if (iconsOnTheirWay_ >= kMostIconsOnTheirWay) return;
-    for (const bool retries : {false, true}) {
-        for (PromotedList* list : lists()) {
-            if (const auto index = lastIconToAskFor(*list, retries)) {
-                requestIcon(*list, *index);
-                return;
-            }
-        }
-    }
 }
 
 }  // namespace babbelwin

@@ -30,6 +30,9 @@ constexpr float kFirstPageIconGap = 0.01F;
 constexpr float kLaterPageRowsWait = 0.33F;
 constexpr float kRowGap = 0.08F;
 constexpr float kFadeSeconds = 0.5F;
+// How long a page waits for icons in all, at most: each cell's wait for its icon is its share of this, and a
+// second at most. Cells that are shown without their icons take them when they come.
+constexpr double kPagePatience = 30;
 
 // The cells of the strip that are marked as new; the catalogue chooses a row for the run.
 constexpr std::array<std::array<int, 4>, AppManager::kBadgeRows> kNewBadgeTable{
@@ -100,6 +103,10 @@ bool AppView::getHttp() {
     if (!catalogue().huobaoLoaded()) return false;
     if (std::exchange(needLayout_, false)) makeRoomForRows();
     if (!catalogue().xinLoaded()) return false;
+    const auto newApps =
+        std::min(std::ssize(part(kStrip).children()), std::ssize(catalogue().xinList().apps));
+    const auto cells = static_cast<double>(newApps + catalogue().huobaoList().size());
+    iconPatience_ = std::min(kIconPatience, kPagePatience / std::max(cells, 1.0));
     addXin(0);
     return true;
 }
@@ -161,7 +168,7 @@ void AppView::addIcon(const Slot& slot) {
     const auto addLateIcon = [slot] {
         fadeIn(addPicture(slot.cell->part(kFrame), slot.list.apps[slot.index]));
     };
-    awaitIcon(slot.list, slot.index, kEagerRetry, {show, show, addLateIcon});
+    awaitIcon(slot.list, slot.index, kEagerRetry, {show, show, addLateIcon}, iconPatience_);
 }
 
 // An app whose icon is slow to come, or could not be had, keeps its place, with its name in an empty frame.

@@ -46,7 +46,8 @@ private:
     Weak<ScrollView> scrollView_;
     Weak<Node> closeNode_;
     Weak<Node> spinner_;
-    int gengDuoCount_ = 0;  // of rows
+    int gengDuoCount_ = 0;                 // of rows
+    double iconPatience_ = kIconPatience;  // of each cell
     bool needLayout_ = true;
     bool canScroll_ = false;
 };

@@ -57,22 +57,27 @@ void CaiNiXiHuanView::addIcon(int iconIndex) {
     cell->setVisible(true);
     nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu], kShortName);
     moveOnto(*spinner_, cell->part(kFrame));
-    awaitIcon(
-        list, suiJiShu, kEagerRetry,
-        {.show =
-             [this, cell, &list, suiJiShu, iconIndex] {
-                 spinner_->setVisible(false);
-                 if (list.apps[suiJiShu].image) addPicture(cell->part(kFrame), list.apps[suiJiShu]);
-                 addIcon(iconIndex + 1);
-             },
-         // An app whose icon could not be had is left out, and the cell takes another.
-         .without =
-             [this, cell, iconIndex] {
-                 cell->setVisible(false);
-                 spinner_->setVisible(false);
-                 addIcon(iconIndex);
-             },
-         .addLateIcon = [cell, &list, suiJiShu] { addPicture(cell->part(kFrame), list.apps[suiJiShu]); }});
+    const auto show = [this, cell, &list, suiJiShu, iconIndex] {
+        spinner_->setVisible(false);
+        if (list.apps[suiJiShu].image) addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+        addIcon(iconIndex + 1);
+    };
+    // An app whose icon could not be had gives its cell to another, unless every app left has lost its icon
+    // too: then it stays, by its name, as one whose icon is late does.
+    const auto without = [this, cell, &list, suiJiShu, iconIndex, show] {
+        if (!hopefulAppLeft(list)) {
+            show();
+            return;
+        }
+        setAside(suiJiShu);
+        cell->setVisible(false);
+        spinner_->setVisible(false);
+        addIcon(iconIndex);
+    };
+    awaitIcon(list, suiJiShu, kEagerRetry,
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
+                   addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+               }});
 }
 
 bool CaiNiXiHuanView::onTouchBegan(const Touch& touch) {

@@ -33,8 +33,9 @@ void CatalogueView::pollCatalogue(int tag) {
     run(forever(sequence({delay(kPollSeconds), call(poll)})), tag);
 }
 
-void CatalogueView::awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait) {
-    awaitIconUntil(list, index, retrySeconds, gameSeconds() + kIconPatience, std::move(wait));
+void CatalogueView::awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait,
+                              double patience) {
+    awaitIconUntil(list, index, retrySeconds, gameSeconds() + patience, std::move(wait));
 }
 
 void CatalogueView::awaitIconUntil(const PromotedList& list, int index, float retrySeconds, double deadline,
@@ -76,7 +77,17 @@ void CatalogueView::fillSuiJiList(const PromotedList& list) {
     std::iota(suiJiList_.begin(), suiJiList_.end(), 0);
 }
 
+bool CatalogueView::hopefulAppLeft(const PromotedList& list) const {
+    return std::ranges::any_of(suiJiList_,
+                               [&list](int index) { return !catalogue().iconGivenUp(list, index); });
+}
+
 int CatalogueView::getSuiJiShu() {
+    if (suiJiList_.empty() && !setAside_.empty()) {
+        const int index = setAside_.front();
+        setAside_.erase(setAside_.begin());
+        return index;
+    }
     if (suiJiList_.empty()) return -1;
     const auto drawn = suiJiList_.begin() + dice().below(static_cast<int>(suiJiList_.size()));
     const int index = *drawn;

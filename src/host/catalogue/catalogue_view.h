@@ -39,14 +39,20 @@ protected:
         std::function<void()> without;      // when the catalogue has given the icon up
         std::function<void()> addLateIcon;  // to a cell that `show` left without it
     };
-    // Asks for the entry's icon until it is there, and then calls `show`; or calls `show` after
-    // kIconPatience, and `addLateIcon` if the icon comes later. If the catalogue gives the icon up first,
+    // Asks for the entry's icon until it is there, and then calls `show`; or calls `show` after `patience`
+    // seconds, and `addLateIcon` if the icon comes later. If the catalogue gives the icon up first,
     // calls `without`.
-    void awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait);
+    void awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait,
+                   double patience = kIconPatience);
 
-    // A random number (suiji shu) without repeats: indices of the list, and -1 when all have been drawn.
+    // A random number (suiji shu) without repeats: indices of the list, then those set aside, and -1 when
+    // all have been drawn.
     void fillSuiJiList(const PromotedList& list);
     int getSuiJiShu();
+    // An app whose icon the catalogue has given up makes way for others, and is shown only where no other is
+    // left. Whether one is left to draw whose icon may still come.
+    bool hopefulAppLeft(const PromotedList& list) const;
+    void setAside(int index) { setAside_.push_back(index); }
 
     static Node& addCellSpinner(Node& parent);
     // One pale spinner on the UI node, for screens that move it to the cell which waits.
@@ -71,6 +77,7 @@ private:
     void addIconWhenItComes(const PromotedList& list, int index, std::function<void()> addLateIcon);
 
     std::vector<int> suiJiList_;
+    std::vector<int> setAside_;
 };
 
 }  // namespace babbelwin

@@ -71,18 +71,27 @@ void TuiChuView::addIcon(int iconIndex) {
     if (suiJiShu < 0) return;
     const PromotedList& list = catalogue().tuichuList();
     const Weak<Node> cell = cells[iconIndex];
+    const auto show = [this, cell, &list, suiJiShu, iconIndex] {
+        cell->setVisible(true);
+        nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
+        if (list.apps[suiJiShu].image) addPicture(*cell, list.apps[suiJiShu]);
+        part(kSpinners).findByTag(cell->tag())->remove();
+        addIcon(iconIndex + 1);
+    };
+    // An app whose icon could not be had gives its cell to another, unless every app left has lost its icon
+    // too: then it stays, by its name, as one whose icon is late does.
+    const auto without = [this, &list, suiJiShu, iconIndex, show] {
+        if (hopefulAppLeft(list)) {
+            setAside(suiJiShu);
+            addIcon(iconIndex);
+        } else {
+            show();
+        }
+    };
     awaitIcon(list, suiJiShu, kPatientRetry,
-              {.show =
-                   [this, cell, &list, suiJiShu, iconIndex] {
-                       cell->setVisible(true);
-                       nameCell(*cell, cell->part(kLabel), list.apps[suiJiShu]);
-                       if (list.apps[suiJiShu].image) addPicture(*cell, list.apps[suiJiShu]);
-                       part(kSpinners).findByTag(cell->tag())->remove();
-                       addIcon(iconIndex + 1);
-                   },
-               // An app whose icon could not be had is left out, and the cell takes another.
-               .without = [this, iconIndex] { addIcon(iconIndex); },
-               .addLateIcon = [cell, &list, suiJiShu] { addPicture(*cell, list.apps[suiJiShu]); }});
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
+                   addPicture(*cell, list.apps[suiJiShu]);
+               }});
 }
 
 Node* TuiChuView::cellAt(Vec2 point) const {

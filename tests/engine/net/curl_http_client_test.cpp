@@ -1,8 +1,14 @@
 #include "engine/net/curl_http_client.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -146,6 +152,92 @@ TEST_F(Http, ARequestMayAllowTheServerLessSilenceThanTheClientsLimit) {
     const HttpResponse trickled = fetch(base + "/trickle", 1, 2s);
     EXPECT_TRUE(trickled.succeeded) << trickled.error;
     EXPECT_EQ(trickled.body, std::string(kTrickledBytes, 'x'));
+}
+
+// Answers one request: after `pause` it sends the reply, a byte every `gap` from the byte at `slowFrom` on.
+class SlowServer {
+    static constexpr auto kPatience = 100ms;
+
+public:
+    SlowServer(std::chrono::milliseconds pause, std::chrono::milliseconds gap, std::size_t slowFrom = 0)
+        : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(listener_, 1), 0);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+        serving_ = std::jthread([this, pause, gap, slowFrom](const std::stop_token& stop) {
+            pollfd waiting{.fd = listener_, .events = POLLIN, .revents = 0};
+            while (!stop.stop_requested() && poll(&waiting, 1, kPatience.count()) == 0) {
+            }
+            if (stop.stop_requested()) return;
+            const int connection = accept(listener_, nullptr, nullptr);
+            std::array<char, 1024> request{};
+            recv(connection, request.data(), request.size(), 0);
+            std::this_thread::sleep_for(pause);
+            send(connection, kReply.data(), slowFrom, MSG_NOSIGNAL);
+            for (std::size_t at = slowFrom; at < kReply.size() && !stop.stop_requested(); ++at) {
+                if (send(connection, &kReply[at], 1, MSG_NOSIGNAL) != 1) break;
+                std::this_thread::sleep_for(gap);
+            }
+            close(connection);
+        });
+    }
+    SlowServer(const SlowServer&) = delete;
+    SlowServer& operator=(const SlowServer&) = delete;
+    ~SlowServer() {
+        serving_.request_stop();
+        serving_.join();
+        close(listener_);
+    }
+
+    static constexpr std::string_view kReply =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
+    std::string url;
+
+private:
+    int listener_;
+    std::jthread serving_;
+};
+
+// The silence counts between any two bytes, the header's included, and is not an average speed.
+TEST_F(Http, TheSilenceAllowedIsThatBetweenAnyTwoBytes) {
+    struct Case {
+        std::string what;
+        std::chrono::milliseconds pause;
+        std::chrono::milliseconds gap;
+        std::size_t slowFrom;
+        std::chrono::seconds silence;
+        bool succeeds;
+    };
+    const std::size_t lastBytes = SlowServer::kReply.size() - 6;
+    const std::vector<Case> cases{
+        {"the header at 10 bytes a second", 0ms, 100ms, 0, 2s, true},
+        {"a byte every 0.7 s", 0ms, 700ms, lastBytes, 2s, true},
+        {"3 s before the first byte", 3000ms, 0ms, 0, 2s, false},
+        {"3 s before the first byte, with 5 s allowed", 3000ms, 0ms, 0, 5s, true},
+        {"3 s before the last bytes", 0ms, 3000ms, lastBytes, 2s, false},
+    };
+    for (const Case& slow : cases) {
+        client.emplace();
+        const SlowServer server(slow.pause, slow.gap, slow.slowFrom);
+        const HttpResponse reply = fetch(server.url, 1, slow.silence);
+        EXPECT_EQ(reply.succeeded, slow.succeeds) << slow.what << ": " << reply.error;
+        if (slow.succeeds) EXPECT_EQ(reply.body, "hello") << slow.what;
+    }
+}
+
+TEST_F(Http, ARequestMayTakeLessTimeInAllThanTheClientAllows) {
+    const SlowServer server(0ms, 400ms);
+    const auto started = std::chrono::steady_clock::now();
+    replies.clear();
+    client->get({server.url, "tag", 2s, 3s}, [this](const HttpResponse& reply) { replies.push_back(reply); });
+    ASSERT_TRUE(pollUntil([this] { return !replies.empty(); }, 1));
+    EXPECT_FALSE(replies[0].succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST_F(Http, ACallerThatRetriesAtOnceFailsOnceASecond) {
