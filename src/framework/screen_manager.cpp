@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
 #include "engine/platform/heap.h"
 #include "framework/game.h"
 #include "framework/layers/loading_view.h"
@@ -56,6 +57,9 @@ void QuibScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
 }
 
 void QuibScreenManager::changeBehindCurtain() const {
+    // The curtain takes only new touches. A finger that is already down, as a toddler's rests on a button,
+    // must not act when it lifts, nor open anything behind the curtain or on the new screen.
+    Engine::current().input().withdrawFingers();
     LoadingView& curtain = effects().add(create<LoadingView>(), kCurtainZ);
     curtain.setName(kCurtainName);
     // The photo popup hides the effect layer, and it stays open until the curtain has fallen.

@@ -65,6 +65,18 @@ TEST_F(Lists, ATapChoosesAndAScrollDoesNot) {
     EXPECT_EQ(icon(2).part("icon").tint(), kGray);
 }
 
+// A list is asked before the curtain, as popups are, until the old screen is taken away.
+TEST_F(Lists, AnIconHeldThroughASwitchIsNotChosenAndTheListLetsGoOfIt) {
+    game.press(middleOf(icon(2)));
+    screens().changeScene(SCENE_NONE, true);
+    game.wait(0.1);
+    game.release();
+    EXPECT_EQ(icon(2).clicks, 0);
+    game.press(middleOf(icon(3)), 1);
+    game.release(1);
+    EXPECT_EQ(icon(3).clicks, 1) << "the table still holds the old finger";
+}
+
 TEST_F(Lists, AnIconComesOutBeyondSixtyUnitsWhereThatIsAllowed) {
     const Vec2 start = middleOf(icon(1));
     game.drag(start, start - Vec2{300, 0});

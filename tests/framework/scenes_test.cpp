@@ -115,6 +115,30 @@ TEST_F(Scenes, TheMenuFoldsOutAndATouchBesideItClosesIt) {
     EXPECT_EQ(buttons().button("map").position(), (Vec2{0, -step}));
 }
 
+// A toddler's finger rests on a button while the screen changes, and lifts once the screen has dimmed.
+TEST_F(Scenes, AMenuButtonHeldThroughASwitchDoesNothingWhenItIsLifted) {
+    for (const std::string_view held : {"home", "save", "collect", "music_on"}) {
+        SCOPED_TRACE(held);
+        QuibUiLayer::getInstance().removeChildren();
+        game.enter(SCENE_LEVEL1);
+        press("set_on");
+        game.wait(0.5);
+        game.press(middleOf(buttons().button(held)));
+        screens().changeScene(SCENE_MAP, true);
+        game.wait(0.65);
+        game.release();
+        game.wait(3);
+        EXPECT_EQ(screens().getCurrentScene(), SCENE_MAP);
+        EXPECT_EQ(built.back(), SCENE_MAP);
+        EXPECT_TRUE(QuibUiLayer::getInstance().children().empty()) << "a popup opened behind the curtain";
+        EXPECT_FALSE(buttons().isMenuOpen());
+        EXPECT_TRUE(sound().isSoundOn());
+    }
+    press("set_on");
+    game.wait(0.5);
+    EXPECT_TRUE(buttons().isMenuOpen()) << "the menu still takes a finger";
+}
+
 TEST_F(Scenes, HintsStandOnTheirNodeOneOfAKind) {
     Node& thing = currentView()->add(create<Node>());
     thing.setSize({100, 100});

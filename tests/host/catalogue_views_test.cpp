@@ -118,6 +118,23 @@ TEST_F(CatalogueScreens, AFingerThatTravelsMoreThanTwentyOpensNothingOnThePage) 
     EXPECT_EQ(stage.hostCalls().count("onApp"), 1);
 }
 
+TEST_F(CatalogueScreens, AnAppHeldThroughASwitchIsNotOpenedAndThePageStillScrolls) {
+    stage.answerLists({"a"}, {"b"}, someNames(30));
+    const auto& page = openPage(3).as<QuibBaseView>();
+    const Vec2 cell = middleOf(page.part("gundong/xin/b"));
+    stage.press(cell);
+    screens().changeScene(SCENE_MAP, true);
+    stage.wait(0.65);
+    stage.release();
+    EXPECT_EQ(stage.hostCalls().count("onApp"), 0);
+    const Node& content = *page.getUINode()->parent();
+    const Vec2 offset = content.position();
+    stage.press(cell, 1);
+    for (int move = 1; move <= 10; ++move) stage.move(cell + Vec2{0, 30.0F * move}, 1);
+    stage.release(1);
+    EXPECT_NE(content.position(), offset) << "the page no longer scrolls";
+}
+
 TEST_F(CatalogueScreens, OnlyTheFirstPageOfARunFillsSlowly) {
     stage.answerLists({"a"}, {"b", "c"}, {"d"});
     stage.serveIcons(1);

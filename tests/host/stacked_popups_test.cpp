@@ -5,6 +5,7 @@
 #include "framework/wiring.h"
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
+#include "host/catalogue/more_games_view.h"
 #include "host/catalogue/tui_chu_view.h"
 #include "host/ke_fu.h"
 #include "host/ping_fen.h"
@@ -78,6 +79,51 @@ TEST(StackedPopups, TheExitDialogAnswersOverAPageThatWasOpenedAsAnotherLeft) {
     closeTopOne(player);
     EXPECT_FALSE(findInScene<TuiChuView>());
     EXPECT_TRUE(page);
+}
+
+// The first of the popup's layouts that has a part of this name.
+Node& buttonOf(const Node& popup, std::string_view name) {
+    for (const Node* layout : popup.children()) {
+        if (Node* button = layout->find(name)) return *button;
+    }
+    return popup.part(name);
+}
+
+// What lies above the five layers stays through a switch, and so does the finger that rests on it.
+TEST(StackedPopups, AButtonHeldAboveTheLayersThroughASwitchDoesNothingWhenItIsLifted) {
+    struct Held {
+        std::string name;
+        std::function<Node&()> open;
+        std::string_view button;
+    };
+    const std::vector<Held> held{
+        {"exit dialog", onScene<TuiChuView>, "tuichu"},
+        {"page", onScene<AppView>, "close"},
+        {"policy", onScene<YinSiZhengCeKuangView>, "close"},
+        {"more games", []() -> Node& { return *findInScene<MoreGamesBtnView>(); }, "moregames"},
+    };
+    Stage stage;
+    Player player(stage);
+    stage.enter(SCENE_TROPHY);
+    for (const Held& popup : held) {
+        SCOPED_TRACE(popup.name);
+        Node& opened = popup.open();
+        const Weak<Node> open = opened;
+        const bool staysAnyway = &opened == findInScene<MoreGamesBtnView>();
+        stage.wait(1);
+        stage.press(middleOf(buttonOf(opened, popup.button)));
+        screens().changeScene(SCENE_TROPHY, true);
+        stage.wait(0.65);
+        stage.release();
+        stage.wait(3);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(stage.hostCalls().count("onExit"), 0);
+        EXPECT_EQ(findInScene<AppView>() != nullptr, popup.name == "page");
+        if (!staysAnyway) {
+            closeTopOne(player);
+            EXPECT_FALSE(open) << "it takes touches again";
+        }
+    }
 }
 
 }  // namespace

@@ -116,5 +116,20 @@ TEST_F(Map, TheStepUnderTheAvatarOpensWithoutAWalkEvenInMidHop) {
     expectSwitchAfter(1.2, SCENE_LEVEL2);
 }
 
+TEST_F(Map, HomeHeldUntilTheScreenHasDimmedLeavesTheTripToTheLevelGoingOn) {
+    start(SCENE_MAP);
+    visit(1);
+    tap(stop(1));
+    game->tap(middleOf(buttons().button("set_on")));
+    game->wait(0.5);
+    game->press(middleOf(buttons().button("home")));
+    for (int steps = 0; steps < 600 && scene() == SCENE_MAP; ++steps) game->step();
+    game->wait(0.5 + 0.15);
+    game->release();
+    game->wait(3);
+    EXPECT_EQ(scene(), SCENE_LEVEL1);
+    EXPECT_NE(currentView(), nullptr);
+}
+
 }  // namespace
 }  // namespace babbelwin

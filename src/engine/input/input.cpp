@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -90,6 +91,7 @@ std::vector<Input::Claim> Input::listenersInOrder(Node& scene) {
 
 void Input::begin(Node& scene, const Event& event) {
     Finger finger{{event.finger, event.location, event.location, event.location}, {}};
+    const int withdrawals = withdrawals_;
     for (const Claim& candidate : listenersInOrder(scene)) {
         const auto listener = candidate.listener.lock();
         if (!listener || !listener->began || !candidate.node || !candidate.node->isActive()) continue;
@@ -97,6 +99,8 @@ void Input::begin(Node& scene, const Event& event) {
         finger.claims.push_back(candidate);
         if (listener->swallows) break;
     }
+    // One that took it may have changed the screen, and then this finger goes with the others.
+    if (withdrawals_ != withdrawals) withdraw(finger);
     fingers_.push_back(std::move(finger));
 }
 
@@ -111,10 +115,24 @@ void Input::follow(const Event& event, Handler handler) {
 }
 
 void Input::tell(const Finger& finger, Handler handler) {
-    for (const Claim& claim : finger.claims) {
+    // By index: a handler may withdraw the fingers, this one too, and then the others hear of that instead.
+    for (std::size_t at = 0; at < finger.claims.size(); ++at) {
+        const Claim claim = finger.claims[at];
         const auto listener = claim.listener.lock();
         if (listener && claim.node && (*listener).*handler) ((*listener).*handler)(finger.touch);
     }
+}
+
+void Input::withdrawFingers() {
+    ++withdrawals_;
+    // Listeners neither add fingers nor take them out, so the list holds still while they hear of this.
+    for (Finger& finger : fingers_) withdraw(finger);
+}
+
+void Input::withdraw(Finger& finger) {
+    Finger withdrawn{finger.touch, std::exchange(finger.claims, {})};
+    withdrawn.touch.withdrawn = true;
+    tell(withdrawn, &TouchListener::cancelled);
 }
 
 void Input::pressKey(Node& scene, Key key) {

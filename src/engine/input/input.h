@@ -19,6 +19,9 @@ public:
     void keyReleased(Key key);
 
     void dispatch(Node& scene);
+    // Ends every finger that is down, at once, as cancelled and withdrawn; also one that a listener is being
+    // told of. Whatever those fingers do later reaches nobody.
+    void withdrawFingers();
 
 private:
     enum class Kind { Began, Moved, Ended, Cancelled, KeyReleased };
@@ -40,12 +43,14 @@ private:
 
     static std::vector<Claim> listenersInOrder(Node& scene);
     static void tell(const Finger& finger, Handler handler);
+    static void withdraw(Finger& finger);
     static void pressKey(Node& scene, Key key);
     void begin(Node& scene, const Event& event);
     void follow(const Event& event, Handler handler);
 
     std::vector<Event> events_;
     std::vector<Finger> fingers_;
+    int withdrawals_ = 0;  // so that a finger can tell whether it was withdrawn while it was being offered
 };
 
 }  // namespace babbelwin

@@ -13,6 +13,9 @@ struct Touch {
     Vec2 location;
     Vec2 previous;  // where it was at its last event
     Vec2 start;     // where it came down
+    // Set on a cancel that the game makes itself (`Input::withdrawFingers`): what the finger was pressed for
+    // must not happen, while a cancel from the host may still count as a lift.
+    bool withdrawn = false;
 
     Vec2 delta() const { return location - previous; }
 };

@@ -64,7 +64,12 @@ void QuibBaseView::onEnter() {
                 },
             .cancelled =
                 [this](const Touch& touch) {
-                    if (releaseFinger(touch)) onTouchCancelled(touch);
+                    if (!releaseFinger(touch)) return;
+                    if (touch.withdrawn) {
+                        onTouchWithdrawn(touch);
+                    } else {
+                        onTouchCancelled(touch);
+                    }
                 },
             .priority = priority});
     if (!priority) startTick(kEffectTick, kEffectTickSeconds, [this] { updateEffect(); });

@@ -78,6 +78,9 @@ protected:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    // The game has taken the finger back, as the screen changes: what it was pressed on is forgotten, and
+    // nothing of it is done. A view that follows a finger itself, in a drag or a scroll, lets go of it here.
+    virtual void onTouchWithdrawn(const Touch& /*touch*/) { setClickNode(nullptr); }
     // Asked as the view enters the scene. A view with a fixed priority has no `onPlayEffect`.
     virtual std::optional<int> touchPriority() const { return std::nullopt; }
     // Whether the touch that has just begun holds the view against other fingers.

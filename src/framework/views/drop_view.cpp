@@ -85,6 +85,11 @@ void QuibDropView::finishDrag() {
     setDropNode(nullptr);
 }
 
+void QuibDropView::onTouchWithdrawn(const Touch& touch) {
+    QuibBaseView::onTouchWithdrawn(touch);
+    finishDrag();
+}
+
 void QuibDropView::onExit() {
     QuibBaseView::onExit();
     finishDrag();

@@ -46,6 +46,7 @@ protected:
     bool isDragging(const Node& node) const { return getDropNode() == &node; }
 
     bool isHolding() const override { return QuibBaseView::isHolding() || getDropNode() != nullptr; }
+    void onTouchWithdrawn(const Touch& touch) override;
     void onExit() override;
 
 private:

@@ -136,6 +136,13 @@ void QuibListView::onTouchCancelled(const Touch& touch) {
     }
 }
 
+void QuibListView::onTouchWithdrawn(const Touch& touch) {
+    QuibDropView::onTouchWithdrawn(touch);
+    if (touch.id != finger_) return;
+    dragging_ = false;
+    if (tableView_) tableView_->onTouchCancelled(touch);
+}
+
 void QuibListView::onDropListBegan(const Touch& touch) {
     beginDrag(*selectedIcon_, touch, selectedIcon_->getFileName());
 }

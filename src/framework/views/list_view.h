@@ -36,6 +36,7 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onTouchWithdrawn(const Touch& touch) override;
     std::optional<int> touchPriority() const override { return kListPriority; }
     bool isHolding() const override { return false; }  // the table follows one finger by itself
     void onEnter() override;

@@ -206,6 +206,11 @@ void AppView::onTouchMoved(const Touch& touch) {
     if (getClickNode() == getUINode() && canScroll_) scrollView_->onTouchMoved(touch);
 }
 
+void AppView::onTouchWithdrawn(const Touch& touch) {
+    CatalogueView::onTouchWithdrawn(touch);
+    scrollView_->onTouchCancelled(touch);
+}
+
 void AppView::onTouchEnded(const Touch& touch) {
     if (getClickNode() != getUINode()) {
         onClose(*getClickNode());

@@ -20,6 +20,7 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onTouchWithdrawn(const Touch& touch) override;
     bool getHttp() override;
 
 private:

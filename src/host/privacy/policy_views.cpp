@@ -112,4 +112,9 @@ void YinSiZhengCeKuangView::onTouchEnded(const Touch& touch) {
     }
 }
 
+void YinSiZhengCeKuangView::onTouchWithdrawn(const Touch& touch) {
+    SUIView::onTouchWithdrawn(touch);
+    if (scrollView_) scrollView_->onTouchCancelled(touch);
+}
+
 }  // namespace babbelwin

@@ -23,6 +23,7 @@ protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onTouchWithdrawn(const Touch& touch) override;
 
 private:
     // buju: arrangement. Keeps clear of a notch.

@@ -8,6 +8,7 @@ namespace babbelwin {
 namespace {
 
 constexpr Vec2 kSomewhere{10, 10};
+constexpr int kListPriority = -1;
 
 // Notes "a+" for a touch that listener "a" is offered, "a~" for a move, "a-" for an end, "a!" for a cancel.
 class Touches : public testing::Test {
@@ -132,6 +133,58 @@ TEST_F(Touches, AFingerWhoseNodeHasGoneReachesNobody) {
     bench.move({20, 20});
     bench.release();
     EXPECT_EQ(notes, "a+");
+}
+
+TEST_F(Touches, AWithdrawnFingerIsCancelledAtOnceAndHeardOfNoMore) {
+    std::vector<bool> withdrawn;
+    TouchListener listener = noting('a');
+    listener.cancelled = [&](const Touch& touch) {
+        notes += "a!";
+        withdrawn.push_back(touch.withdrawn);
+    };
+    scene.listen(listener);
+    bench.press(kSomewhere, 1);
+    bench.press(kSomewhere, 2);
+    input.withdrawFingers();
+    EXPECT_EQ(takeNotes(), "a+a+a!a!");
+    bench.move({20, 20}, 1);
+    bench.release(1);
+    bench.release(2);
+    bench.tap(kSomewhere);
+    EXPECT_EQ(notes, "a+a-");
+    EXPECT_EQ(withdrawn, (std::vector<bool>{true, true}));
+}
+
+// A button that changes the screen as it is pressed or let go withdraws every finger, its own too.
+TEST_F(Touches, AListenerMayWithdrawTheFingersWhileItIsToldOfOne) {
+    for (const bool onPress : {false, true}) {
+        SCOPED_TRACE(onPress ? "as it is pressed" : "as it is let go");
+        TouchListener first = noting('w', false, kListPriority);
+        first.began = [&, onPress](const Touch& touch) {
+            notes += "w+";
+            if (onPress && touch.id == 2) input.withdrawFingers();
+            return true;
+        };
+        first.ended = [&](const Touch& /*touch*/) {
+            notes += "w-";
+            input.withdrawFingers();
+        };
+        Node& withdrawer = addListening(scene, first);
+        Node& other = addListening(scene, noting('b'));
+        bench.press(kSomewhere, 1);
+        if (!onPress) bench.press(kSomewhere, 2);
+        takeNotes();
+        if (onPress) {
+            bench.press(kSomewhere, 2);
+        } else {
+            bench.release(2);
+        }
+        bench.release(1);
+        bench.release(2);
+        EXPECT_EQ(takeNotes(), onPress ? "w+w!b!b+w!b!" : "w-w!b!w!b!");
+        withdrawer.remove();
+        other.remove();
+    }
 }
 
 class KeyNode : public Node {

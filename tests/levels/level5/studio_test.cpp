@@ -70,5 +70,27 @@ TEST_F(Studio, AfterAPhotoTheCarAndTheToolsAreAsAtFirst) {
     EXPECT_TRUE(buttons().isNextVisible());
 }
 
+// A finger rests on the studio while the child leaves it with another: on the car, which a tap turns, or on
+// the zoom knob, which it slides as it moves.
+TEST_F(Studio, AFingerHeldThroughASwitchDoesNothingWhenItIsLifted) {
+    for (const double lift : {0.15, 2.8}) {  // under the falling curtain, and on the map
+        for (const bool onKnob : {false, true}) {
+            SCOPED_TRACE(numbered(onKnob ? "knob, lifted after ms " : "car, lifted after ms ",
+                                  static_cast<int>(lift * 1000)));
+            enter(/*twins=*/false);
+            const Weak<Node> car = view().car();
+            const Vec2 start = middleOf(onKnob ? tool("jujiao") : *car);
+            game.press(start);
+            screens().changeScene(SCENE_MAP, true);
+            player.wait(lift);
+            if (onKnob) game.move(start + Vec2{200, 0});
+            game.release();
+            EXPECT_TRUE(!car || car->scaleX() == 1) << "the car turned or grew";
+            player.wait(3);
+            EXPECT_EQ(screens().getCurrentScene(), SCENE_MAP);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace babbelwin::trip
