@@ -1,7 +1,5 @@
 #include "screens/map_view.h"
 
-#include <algorithm>
-
 #include "framework/game.h"
 #include "framework/state/local_manager.h"
 
@@ -81,20 +79,16 @@ std::vector<Vec2> MapView::dotsForward(int from, int to) const {
     return places;
 }
 
-// The way there in reverse: back over the dots of each step left behind, from the one next to the avatar,
-// and on to the last dot of the step chosen.
+// The way back runs over the dots from the last child down: the steps between, and of the chosen step only
+// its last dot, the one that lies on it. The dots of the step the avatar leaves are not walked.
 std::vector<Vec2> MapView::dotsBack(int from, int to) const {
-    std::vector<Node*> dots = part("lujing").childrenNamed("lujing");
-    std::reverse(dots.begin(), dots.end());
+    const std::vector<Node*> children = part("lujing").children();
     std::vector<Vec2> places;
-    bool passedAvatar = false;  // the first dot tagged `from` is where it stands
-    for (const Node* dot : dots) {
-        if (dot->tag() == from && !passedAvatar) {
-            passedAvatar = true;
-        } else if (dot->tag() >= to && dot->tag() <= from) {
-            places.push_back(dot->position());
-        }
-        if (dot->tag() == to) break;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const int tag = (*child)->tag();
+        if (tag < to || tag >= from) continue;
+        if ((*child)->name() == "lujing") places.push_back((*child)->position());
+        if (tag == to) break;
     }
     return places;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "screens/screen_fixture.h"
 
@@ -31,22 +32,33 @@ protected:
         return nearest;
     }
 
-    struct Walk {
-        float longestStep = 0;  // of the avatar's, in one step of the game
-        int steps = 0;          // until the switch
-    };
-    // As `visit`, and tells how the avatar went.
-    Walk walkTo(int tag) {
-        Walk walk;
-        tap(stop(tag));
-        for (Vec2 last = part("role").position(); walk.steps < 600 && scene() == SCENE_MAP; ++walk.steps) {
-            walk.longestStep = std::max(walk.longestStep, (part("role").position() - last).length());
-            last = part("role").position();
-            game->step();
+    static std::vector<Vec2> dotsOf(int tag) {
+        std::vector<Vec2> places;
+        for (const Node* dot : part("lujing").children()) {
+            if (dot->tag() == tag) places.push_back(dot->position());
         }
-        EXPECT_EQ(scene(), sceneOf(tag));
+        return places;
+    }
+
+    static bool isDot(Vec2 place) {
+        return std::ranges::any_of(part("lujing").children(),
+                                   [&](const Node* dot) { return dot->position() == place; });
+    }
+
+    // Picks a stop and tells which dots the avatar reached, in order, until the scene changed.
+    std::vector<Vec2> dotsWalkedTo(int tag) {
+        std::vector<Vec2> reached;
+        tap(stop(tag));
+        for (int steps = 0; steps < 600 && scene() == SCENE_MAP; ++steps) {
+            const Vec2 before = part("role").position();
+            game->step();
+            if (scene() != SCENE_MAP) break;
+            const Vec2 now = part("role").position();
+            if (now != before && isDot(now) && (reached.empty() || reached.back() != now))
+                reached.push_back(now);
+        }
         start(SCENE_MAP);
-        return walk;
+        return reached;
     }
 
     // Picks a stop, and comes back to the map in a new run of the game.
@@ -91,17 +103,31 @@ TEST_F(Map, AWalkGoesDotByDotAndIsNotDisturbed) {
     expectSwitchAfter(1.17, SCENE_LEVEL3);
 }
 
-TEST_F(Map, TheWayBackIsTheWayThereInReverse) {
+TEST_F(Map, TheWayBackWalksTheStepsBetweenFromTheLastDotDown) {
     start(SCENE_MAP);
-    visit(2);
-    const Walk there = walkTo(4);
-    const Walk back = walkTo(2);
-    EXPECT_LE(back.longestStep, there.longestStep + 0.01F) << "no leap across the island";
-    EXPECT_EQ(back.steps, there.steps);
+    visit(4);
+    std::vector<Vec2> expected = dotsOf(3);
+    std::ranges::reverse(expected);
+    expected.push_back(dotsOf(2).back());
+    EXPECT_EQ(dotsWalkedTo(2), expected)
+        << "the dots tagged 3 from the last down, then the last dot tagged 2";
 
     visit(4);
-    tap(stop(3));
-    expectSwitchAfter(0.2 * dotsTagged(4, 4) + 1 + 1.2, SCENE_LEVEL3);
+    EXPECT_EQ(dotsWalkedTo(3), std::vector{dotsOf(3).back()}) << "one move, and none over the dots tagged 4";
+}
+
+TEST_F(Map, TheWayBackIsStoredAfterItsMovesAndTheWait) {
+    for (const int to : {3, 2}) {
+        SCOPED_TRACE(numbered("to ", to));
+        start(SCENE_MAP);
+        visit(4);
+        const int moves = to == 3 ? 1 : 1 + static_cast<int>(dotsOf(3).size());
+        tap(stop(to));
+        game->wait(0.2 * moves + 1 - kMargin);
+        EXPECT_EQ(options.store->getInt("map"), 4);
+        game->wait(2 * kMargin);
+        EXPECT_EQ(options.store->getInt("map"), to);
+    }
 }
 
 TEST_F(Map, TheStepUnderTheAvatarOpensWithoutAWalkEvenInMidHop) {
