@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/host_rules.h"
 #include "framework/game.h"
 #include "framework/state/records.h"
 
@@ -21,38 +20,37 @@ void storePlace(const Node& trophy) {
                                                       static_cast<int>(trophy.y()));
 }
 
-// The room is fitted inside the window, so a window of another shape shows more of the room beside or above
-// the design. A stored place beyond what the widest and the tallest window that the game allows can show was
-// never a drop, and is read as no place: the trophy goes back to where it can be seen and dragged.
-bool canBeInAWindow(const TROPHY_TYPE& record) {
-    // The widest window is as high as the design and so shows its height times this across; the tallest one,
-    // its width times this up.
-    constexpr float kMostStretch = static_cast<float>(kLongestWindowSide) / kShortestWindowSide;
-    constexpr Vec2 kMiddle = kDesignSize.middle();
-    constexpr Vec2 kReach{kDesignSize.height * kMostStretch / 2, kDesignSize.width * kMostStretch / 2};
-    return std::abs(static_cast<float>(record.x) - kMiddle.x) <= kReach.x &&
-           std::abs(static_cast<float>(record.y) - kMiddle.y) <= kReach.y;
-}
-
-bool hasPlace(const TROPHY_TYPE& record) {
-    return (record.x != 0 || record.y != 0) && canBeInAWindow(record);
-}
-
-void restorePlace(Node& trophy) {
-    const TROPHY_TYPE record = recordOf(trophy);
-    if (hasPlace(record)) {
-        trophy.setPosition({static_cast<float>(record.x), static_cast<float>(record.y)});
-        return;
-    }
-    if (record.id == kHintedTrophy) effects().addMoveHead(trophy, windowSize().middle());
-    storePlace(trophy);
-}
-
+// Where a drag in this window could have left the trophy: inside the window by half its size. A stored place
+// lost its fractions, so it may lie up to one unit beyond.
 Vec2 keptInWindow(const Node& trophy, Vec2 place) {
     const Vec2 half = trophy.size().middle();
     const Vec2 low = trophy.toParentSpace({}) + half;
     const Vec2 high = trophy.toParentSpace({windowSize().width, windowSize().height}) - half;
     return {std::min(std::max(place.x, low.x), high.x), std::min(std::max(place.y, low.y), high.y)};
+}
+
+constexpr float kTruncated = 1;
+
+// The room is fitted inside the window, so a window of another shape shows more of the room beside or above
+// the design, and a place dropped there in a wide window may lie outside a narrow one.
+bool isShownInThisWindow(const Node& trophy, Vec2 place) {
+    const Vec2 kept = keptInWindow(trophy, place);
+    return std::abs(kept.x - place.x) <= kTruncated && std::abs(kept.y - place.y) <= kTruncated;
+}
+
+// A trophy with no place stored, or with one that this window does not show, stands on its shelf. Only the
+// first is stored: the other place is the child's, and waits in the store for a window that shows it, until
+// the child drags the trophy again.
+void restorePlace(Node& trophy) {
+    const TROPHY_TYPE record = recordOf(trophy);
+    const bool hasPlace = record.x != 0 || record.y != 0;
+    const Vec2 stored{static_cast<float>(record.x), static_cast<float>(record.y)};
+    if (hasPlace && isShownInThisWindow(trophy, stored)) {
+        trophy.setPosition(stored);
+        return;
+    }
+    if (record.id == kHintedTrophy) effects().addMoveHead(trophy, windowSize().middle());
+    if (!hasPlace) storePlace(trophy);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/assets/assets.h"
+#include "engine/platform/offscreen_display.h"
 #include "engine/render/canvas.h"
 #include "engine/render/render_texture.h"
 #include "support/bench.h"
@@ -265,6 +266,31 @@ TEST(Assets, SearchInOrderShareTexturesAndPurgeTheUnused) {
     held = nullptr;
     assets().purge();
     EXPECT_EQ(Texture::liveCount(), before);
+}
+
+// A frame filled with red, and then one blue corner.
+Image redFrameOn(OffscreenDisplay& display) {
+    const Size size = display.size();
+    display.beginFrame();
+    display.canvas().drawPicture(*Texture::fromImage(square(1, kRed)), {}, {{}, size});
+    display.canvas().drawPicture(*Texture::fromImage(square(1, kBlue)), {}, {{}, {10, 10}});
+    display.endFrame();
+    return display.screenshot();
+}
+
+TEST(OffscreenDisplays, AResizedOneDrawsAtItsNewSize) {
+    OffscreenDisplay display(kWindow, /*draws=*/true);
+    for (const Size size : {Size{60, 120}, Size{300, 40}, kWindow}) {
+        display.resize(size);
+        const Image frame = redFrameOn(display);
+        ASSERT_EQ(frame.width, static_cast<int>(size.width));
+        ASSERT_EQ(frame.height, static_cast<int>(size.height));
+        EXPECT_THAT(at(frame, 5, 5), Looks(kBlue));
+        const int right = frame.width - 1;
+        const int top = frame.height - 1;
+        for (const auto& [x, y] : {std::pair{right, 0}, {0, top}, {right, top}})
+            EXPECT_THAT(at(frame, x, y), Looks(kRed));
+    }
 }
 
 }  // namespace

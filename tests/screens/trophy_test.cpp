@@ -64,6 +64,9 @@ TEST_F(Trophies, ATrophyStaysWholeInsideAWideWindow) {
     EXPECT_NEAR(trophy(3).windowBox().bottom(), 0, 0.01);
     EXPECT_EQ(storedPlace(3).x, std::trunc(trophy(3).x()));
     EXPECT_LT(storedPlace(3).x, 0);
+
+    start(SCENE_TROPHY);
+    EXPECT_EQ(trophy(3).position(), storedPlace(3)) << "a place at the edge, less its fractions, is shown";
 }
 
 // What a drag to a place that was no number left behind.
@@ -94,18 +97,51 @@ TEST_F(Trophies, ATrophyStoredWhereNoWindowReachesComesBackToBeDragged) {
     EXPECT_EQ(saved.getInt("trophy1_y"), std::trunc(place.y));
 }
 
-TEST_F(Trophies, APlaceThatSomeWindowShowsIsKept) {
-    constexpr int kFar = 1 << 20;
-    const std::vector<std::pair<Vec2, bool>> placesAndKept = {
-        {{-7000, 384}, true}, {{512, 10500}, true}, {{kFar, 384}, false}, {{512, -kFar}, false}};
+// A place that this window does not show leaves the trophy on its shelf, and stays stored until the child
+// drags the trophy; one that it shows is used as it is.
+TEST_F(Trophies, APlaceOutsideThisWindowWaitsInTheStore) {
+    struct Case {
+        Size window;
+        Vec2 place;
+        bool shown;
+    };
+    const std::vector<Case> cases = {{{1024, 768}, {7000, 5000}, false}, {{1024, 768}, {-7000, 384}, false},
+                                     {{1024, 768}, {512, 10500}, false}, {{1024, 768}, {1259, 487}, false},
+                                     {{2340, 1080}, {1259, 487}, true},  {{4096, 200}, {-7000, 384}, true},
+                                     {{1024, 768}, {300, 200}, true}};
     win(2);
-    for (const auto& [place, kept] : placesAndKept) {
+    for (const auto& [window, place, shown] : cases) {
+        options.size = window;
         options.store->setInt("trophy2_x", static_cast<int>(place.x));
         options.store->setInt("trophy2_y", static_cast<int>(place.y));
         start(SCENE_TROPHY);
-        EXPECT_EQ(trophy(2).position() == place, kept) << place.x << ", " << place.y;
-        EXPECT_EQ(storedPlace(2), trophy(2).position());
+        EXPECT_EQ(trophy(2).position() == place, shown) << place.x << ", " << place.y;
+        ASSERT_TRUE(isWithinReach(trophy(2)));
+        EXPECT_EQ(storedPlace(2), place);
+
+        const Vec2 drop{400, std::min(400.0F, window.height / 2)};
+        game->drag(middleOf(trophy(2)), drop);
+        EXPECT_NEAR(middleOf(trophy(2)).x, drop.x, 0.01) << place.x << ", " << place.y;
+        EXPECT_NEAR(middleOf(trophy(2)).y, drop.y, 0.01) << place.x << ", " << place.y;
+        EXPECT_EQ(storedPlace(2), (Vec2{std::trunc(trophy(2).x()), std::trunc(trophy(2).y())}));
     }
+}
+
+TEST_F(Trophies, ATrophyDroppedFarRightInAWideWindowCanBeDraggedInANarrowOne) {
+    win(1);
+    options.size = {2340, 1080};
+    start(SCENE_TROPHY);
+    game->drag(middleOf(trophy(1)), {2340, 540});
+    const Vec2 farRight = storedPlace(1);
+    EXPECT_GT(farRight.x, 1024);
+
+    options.size = {1024, 768};
+    start(SCENE_TROPHY);
+    EXPECT_EQ(storedPlace(1), farRight);
+    ASSERT_TRUE(isWithinReach(trophy(1)));
+    game->drag(middleOf(trophy(1)), {400, 400});
+    EXPECT_EQ(middleOf(trophy(1)), (Vec2{400, 400}));
+    EXPECT_EQ(storedPlace(1), (Vec2{std::trunc(trophy(1).x()), std::trunc(trophy(1).y())}));
 }
 
 TEST_F(Trophies, ANewTrophyIsPresentedInPlaceOfASwitchAndLeadsToTheRoom) {

@@ -1,19 +1,20 @@
 // All that libbabbelwin.so exports. tests/host/jvm/host/ has the Java declarations.
 //
-// A host starts and launches the game, then steps it 60 times a second and shows its frames. From the first
-// launch on, every call comes from the thread that launched it; one from another fails, as the game's state
-// is not guarded. Only the list of installed apps may come from any thread.
+// A host starts and launches the game, then steps it 60 times a second and shows its frames. From a launch
+// on, every call comes from the thread that made it; one from another fails, as the game's state is not
+// guarded. A launch may come from a new thread, as when a host makes its drawing thread anew, unless another
+// thread is inside a call to the game. Only the list of installed apps may come from any thread.
 //
 // The game calls the host's methods from inside a step or a launch. From there the host may draw, touch,
 // press the back key and go to the background, which only queue or look; a start, a launch or a step would
 // run the game on top of itself, and fails.
 #include <jni.h>
 
-#include <atomic>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -44,6 +45,8 @@ constexpr const char* kOneThread =
 constexpr const char* kNotLaunched = "no engine is running: the game has not been launched";
 constexpr const char* kFromWithin =
     " cannot be called from inside a call to the game, such as from a VantixHelper method";
+constexpr const char* kAnotherIsInside =
+    "VantixEngine is called on one thread at a time, and another thread is inside a call to the game";
 
 // A call that the host got wrong. It reaches Java as an IllegalArgumentException.
 class WrongArgument : public std::invalid_argument {
@@ -54,6 +57,41 @@ public:
 // A Java exception is pending: it goes back to the host as it is, and the call does nothing more.
 class JavaFailed : public std::exception {};
 
+// Which thread may call the game, and which is inside a call to it.
+class GameThread {
+public:
+    enum class Call { Start, Launch, Play };
+
+    // A start from another thread than the game's is refused, a launch only while another thread is inside a
+    // call, and every other call unless it comes from the game's thread.
+    void enter(Call call) {
+        const std::scoped_lock lock(mutex_);
+        const std::thread::id here = std::this_thread::get_id();
+        if (call == Call::Play && owner_ == std::thread::id()) throw Error(kNotLaunched);
+        if (call != Call::Launch && owner_ != std::thread::id() && owner_ != here) throw Error(kOneThread);
+        if (depth_ > 0 && inside_ != here) throw Error(kAnotherIsInside);
+        inside_ = here;
+        ++depth_;
+    }
+
+    void leave() {
+        const std::scoped_lock lock(mutex_);
+        if (--depth_ == 0) inside_ = std::thread::id();
+    }
+
+    // From inside a launch, on the thread that makes it.
+    void claim() {
+        const std::scoped_lock lock(mutex_);
+        owner_ = std::this_thread::get_id();
+    }
+
+private:
+    std::mutex mutex_;
+    std::thread::id owner_;   // the game's, from a launch on
+    std::thread::id inside_;  // the one inside a call, while depth_ is above 0
+    int depth_ = 0;
+};
+
 struct Session {
     Application& application() const {
         if (started == nullptr) throw Error("the game has not been started");
@@ -61,13 +99,16 @@ struct Session {
     }
 
     Application* started = nullptr;
+    // For the process, from the first launch that found its art on: a new display for each launch would
+    // bring the GL driver up and down each time. A relaunch at another size resizes it.
     std::shared_ptr<OffscreenDisplay> display;
     std::unique_ptr<Engine> engine;
-    std::atomic<std::thread::id> thread;  // the game's, from the first launch on
+    GameThread thread;
+    // Kept across a relaunch, which makes a new engine that would animate.
+    bool inBackground = false;
 };
 
-// More than one while a host method calls back. Only this thread's own calls count: another thread's, which
-// are refused once the game has a thread, may come at any time before.
+// More than one while a host method calls back.
 thread_local int callsUnderway = 0;
 
 // Never destroyed: the process may end on any thread, in the middle of a step.
@@ -101,55 +142,32 @@ void guarded(JNIEnv* env, const auto& work) {
 }
 
 // Nothing of the game is guarded against a second thread. Before the first launch there is no game to guard,
-// so a host may start it on one thread and launch it on the one that will step it.
-void requireNoOtherThread() {
-    const std::thread::id owner = session().thread.load();
-    if (owner != std::thread::id() && owner != std::this_thread::get_id()) throw Error(kOneThread);
-}
-
-// What steps, draws or feeds the game needs it launched on this thread. A thread that came before the first
-// launch must not reach the engine while the launch builds it.
-void requireTheGameThread() {
-    const std::thread::id owner = session().thread.load();
-    if (owner == std::thread::id()) throw Error(kNotLaunched);
-    if (owner != std::this_thread::get_id()) throw Error(kOneThread);
-}
-
-// The first launch claims the thread for the game.
-void claimTheGameThread() {
-    std::thread::id owner;
-    const std::thread::id here = std::this_thread::get_id();
-    if (!session().thread.compare_exchange_strong(owner, here) && owner != here) throw Error(kOneThread);
-}
-
-// Counts the calls into the game that are on this thread's stack.
+// so a host may start it on one thread and launch it on the one that will step it. A thread that came before
+// a launch must not reach the engine while the launch builds it.
 class CallUnderway {
 public:
-    CallUnderway() { ++callsUnderway; }
+    explicit CallUnderway(GameThread::Call call) {
+        session().thread.enter(call);
+        ++callsUnderway;
+    }
     CallUnderway(const CallUnderway&) = delete;
     CallUnderway& operator=(const CallUnderway&) = delete;
-    ~CallUnderway() { --callsUnderway; }
+    ~CallUnderway() {
+        --callsUnderway;
+        session().thread.leave();
+    }
 };
 
-void underway(const auto& work) {
-    const CallUnderway counted;
-    work();
-}
-
-// A start or a launch.
-void setupCall(JNIEnv* env, const auto& work) {
+void underway(JNIEnv* env, GameThread::Call call, const auto& work) {
     guarded(env, [&] {
-        requireNoOtherThread();
-        underway(work);
+        const CallUnderway counted(call);
+        work();
     });
 }
 
-// Every other call of VantixEngine.
+// Every call of VantixEngine but start and launch.
 void gameCall(JNIEnv* env, const auto& work) {
-    guarded(env, [&] {
-        requireTheGameThread();
-        underway(work);
-    });
+    underway(env, GameThread::Call::Play, work);
 }
 
 // Java's conversion failed if an exception is pending.
@@ -182,10 +200,38 @@ void refuseFromWithin(const std::string& call) {
     if (callsUnderway > 1) throw Error(call + kFromWithin);
 }
 
+// Before anything is built for the launch.
+void requireArt(const std::filesystem::path& assetsFolder) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(assetsFolder, unreadable)) {
+        throw Error("there is no art in " + assetsFolder.string() + ": it is not a folder");
+    }
+}
+
+void resizeDisplay(Size size) {
+    Session& run = session();
+    if (run.display) {
+        run.display->resize(size);
+    } else {
+        run.display = std::make_shared<OffscreenDisplay>(size, /*draws=*/true);
+    }
+}
+
+void setInBackground(bool inBackground) {
+    audio().setSuspended(inBackground);
+    if (inBackground) {
+        session().application().onBackground();
+    } else {
+        session().application().onForeground();
+    }
+    session().inBackground = inBackground;
+}
+
 void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
                     const std::filesystem::path& storeFile, Size size, Application& application) {
     Session& run = session();
-    run.display = std::make_shared<OffscreenDisplay>(size, /*draws=*/true);
+    requireArt(assetsFolder);
+    resizeDisplay(size);
     const auto art = std::make_shared<Assets>(assetsFolder);
     run.engine = std::make_unique<Engine>(Backends{.display = run.display,
                                                    .assets = art,
@@ -194,6 +240,8 @@ void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
                                                    .http = std::make_shared<CurlHttpClient>(),
                                                    .host = std::make_shared<JniHost>(env),
                                                    .seed = std::random_device()()});
+    // Before the launch, which may start the music.
+    if (run.inBackground) setInBackground(true);
     if (!run.engine->launch(application)) throw Error("the game did not launch");
 }
 
@@ -201,15 +249,13 @@ void launch(JNIEnv& env, const std::filesystem::path& assetsFolder, const std::f
             Size size) {
     Session& run = session();
     Application& application = run.application();
-    claimTheGameThread();
+    run.thread.claim();
     run.engine = nullptr;
-    run.display = nullptr;
     try {
         buildAndLaunch(env, assetsFolder, storeFile, size, application);
     } catch (...) {
         // What a failed launch built is no game: every call then fails as before the first launch.
         run.engine = nullptr;
-        run.display = nullptr;
         throw;
     }
 }
@@ -236,22 +282,13 @@ void touch(jint phase, int finger, Vec2 location) {
     if (phase == kCancelled) input.touchCancelled(finger);
 }
 
-void setInBackground(bool inBackground) {
-    audio().setSuspended(inBackground);
-    if (inBackground) {
-        session().application().onBackground();
-    } else {
-        session().application().onForeground();
-    }
-}
-
 }  // namespace
 
 extern "C" {
 
 // The start hook.
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_start(JNIEnv* env, jclass, jstring server) {
-    setupCall(env, [&] {
+    underway(env, GameThread::Call::Start, [&] {
         refuseFromWithin("start");
         session().started = &startGame(checkedServer(fromHost(*env, server)));
     });
@@ -259,7 +296,7 @@ JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_start(JNIEnv* env, jclas
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_launch(JNIEnv* env, jclass, jstring assetsFolder,
                                                                jstring storeFile, jint width, jint height) {
-    setupCall(env, [&] {
+    underway(env, GameThread::Call::Launch, [&] {
         refuseFromWithin("launch");
         const Size size = checkedWindowSize(width, height);
         const std::string art = fromHost(*env, assetsFolder);
@@ -270,6 +307,8 @@ JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_launch(JNIEnv* env, jcla
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_step(JNIEnv* env, jclass) {
     gameCall(env, [] {
+        // Also in the background, where the engine's own check is skipped.
+        refuseFromWithin("step");
         if (Engine::current().isAnimating()) Engine::current().step();
     });
 }

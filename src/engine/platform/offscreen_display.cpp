@@ -25,6 +25,13 @@ void OffscreenDisplay::endFrame() {
     if (gpu_) gpu_->read({1, 1});
 }
 
+void OffscreenDisplay::resize(Size size) {
+    if (size == size_) return;
+    if (gpu_) gpu_->resize(size);
+    size_ = size;
+    canvas_ = Canvas(size_, gpu_);
+}
+
 Image OffscreenDisplay::screenshot() {
     if (gpu_) return gpu_->read(size_);
     return Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));

@@ -24,6 +24,8 @@ public:
 
     // The last frame.
     Image screenshot();
+    // For the next engine, while none uses the display. Its window and GL context stay.
+    void resize(Size size);
 
 private:
     Size size_;

@@ -15,6 +15,8 @@ constexpr int kLargestOnAPage = 384;
 // Around each picture on a page, a copy of its edge, so that filtering at the edge sees what it would see
 // with a texture of its own.
 constexpr int kBorder = 1;
+// Offscreen, the window only holds the GL context, and a picture of the display's size stands in for it.
+constexpr int kOffscreenWindowSide = 16;
 
 [[noreturn]] void fail(const std::string& what) {
     throw Error(what + ": " + SDL_GetError());
@@ -65,12 +67,26 @@ Image framed(const Image& picture) {
     return frame;
 }
 
+// Bringing video down after the last window unloads the GL driver's libraries, and they do not survive being
+// loaded and unloaded a thousand times in one process. Nothing else in an offscreen process needs them gone.
+void keepForTheProcess() {
+    [[maybe_unused]] static const bool kept = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to draw on");
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            fail("cannot load OpenGL");
+        }
+        return true;
+    }();
+}
+
 }  // namespace
 
 Video::Video(Driver driver) {
     if (driver == Driver::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+        keepForTheProcess();
     } else {
         // Left to choose, SDL falls back on a driver that shows nothing; and Wayland, when absent, complains.
         const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
@@ -85,10 +101,12 @@ Video::~Video() {
 
 Gpu::Gpu(const WindowRequest& request) : video_(request.driver) {
     askFor(request.attributes);
+    const bool offscreen = request.driver == Video::Driver::Offscreen;
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (request.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Size windowSize = offscreen ? Size{kOffscreenWindowSide, kOffscreenWindowSide} : request.size;
     window_.reset(SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   whole(request.size.width), whole(request.size.height), flags));
+                                   whole(windowSize.width), whole(windowSize.height), flags));
     if (!window_) fail("cannot open a window");
 
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -96,9 +114,23 @@ Gpu::Gpu(const WindowRequest& request) : video_(request.driver) {
     renderer_.reset(
         SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
     if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &limits_) != 0) fail("cannot draw with OpenGL");
+    if (offscreen) resize(request.size);
+}
+
+void Gpu::resize(Size size) {
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame{
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                          whole(size.width), whole(size.height)),
+        SDL_DestroyTexture};
+    if (!frame) fail("cannot make a picture to draw the window on");
+    drawBatches();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    frame_ = std::move(frame);
+    frameSize_ = size;
 }
 
 Size Gpu::pixelSize() const {
+    if (frame_) return frameSize_;
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window(), &width, &height);
@@ -181,7 +213,7 @@ Ref<GpuPicture> Gpu::makeTarget(Size size) {
 
 void Gpu::aimAt(const GpuPicture* target, const Rect& viewport) {
     drawBatches();
-    SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture.get() : nullptr);
+    SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture.get() : frame_.get());
     const SDL_Rect pixels = wholePixels(viewport);
     SDL_RenderSetViewport(renderer_.get(), &pixels);
 }

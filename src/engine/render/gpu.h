@@ -29,7 +29,8 @@ struct GpuPlace {
     SDL_FRect uv{0, 0, 1, 1};  // from the texture's top-left corner
 };
 
-// Keeps SDL's video running. An Error if there is no display.
+// Keeps SDL's video running. An Error if there is no display. Offscreen, video and the GL driver stay up from
+// the first on until the process ends.
 class Video {
 public:
     enum class Driver { Desktop, Offscreen };
@@ -48,10 +49,14 @@ struct WindowRequest {
     bool fullscreen = false;
 };
 
-// A window and its renderer. Coordinates are pixels from the top-left corner.
+// A window and its renderer. Coordinates are pixels from the top-left corner. Offscreen, a picture stands for
+// the window, so that its size can change.
 class Gpu : public std::enable_shared_from_this<Gpu> {
 public:
     explicit Gpu(const WindowRequest& request);
+
+    // Offscreen only. What the window shows is lost.
+    void resize(Size size);
 
     SDL_Window* window() const { return window_.get(); }
     Size pixelSize() const;
@@ -103,6 +108,9 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
     SDL_RendererInfo limits_{};
+    // Offscreen, what is drawn on the window goes here.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame_{nullptr, SDL_DestroyTexture};
+    Size frameSize_;
 
     // A clip waits with the triangles. Were they drawn now, a glyph added later to their atlas would have to
     // wait for the rasteriser.

@@ -18,6 +18,23 @@ public final class VantixHelper {
         refusedFromWithin("a start", () -> VantixEngine.start("http://127.0.0.1"));
         VantixEngine.touch(VantixEngine.CANCELLED, 0, 0, 0);
         stepFromWithin();
+        launchFromAnotherThread();
+    }
+
+    /** While this thread is inside a step. */
+    private static void launchFromAnotherThread() {
+        Thread launcher = new Thread(() -> {
+            String why = expectThrows(IllegalStateException.class,
+                    () -> VantixEngine.launch(assets, "", WIDTH, HEIGHT)).getMessage();
+            if (!why.contains("another thread is inside")) calls.add("a launch from another thread: " + why);
+        });
+        launcher.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
+        launcher.start();
+        try {
+            launcher.join();
+        } catch (InterruptedException interrupted) {
+            throw new AssertionError(interrupted);
+        }
     }
 
     private static void refusedFromWithin(String what, Call call) {
@@ -82,7 +99,6 @@ public final class VantixHelper {
             expectThrows(IllegalStateException.class, VantixEngine::draw);
             expectThrows(IllegalStateException.class, VantixEngine::releaseBackKey);
             expectThrows(IllegalStateException.class, () -> VantixEngine.setInBackground(true));
-            expectThrows(IllegalStateException.class, () -> VantixEngine.launch(assets, "", WIDTH, HEIGHT));
             expectThrows(IllegalStateException.class, () -> VantixEngine.start("http://127.0.0.1"));
             APPListManager.setAppList("any.thread");
         });
@@ -115,6 +131,27 @@ public final class VantixHelper {
         requireTheGameGoesOn();
     }
 
+    /** As a host that makes its drawing thread anew, each time after the last one has ended. */
+    private static void launchesFromNewThreads() throws InterruptedException {
+        final int threads = 20;
+        AtomicInteger played = new AtomicInteger();
+        for (int made = 0; made < threads; ++made) {
+            Thread drawer = new Thread(() -> {
+                VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+                waitSeconds(0.1);
+                requireTheGameGoesOn();
+                played.incrementAndGet();
+            });
+            drawer.setUncaughtExceptionHandler((thread, failure) -> calls.add(failure.toString()));
+            drawer.start();
+            drawer.join();
+        }
+        expectCalls();
+        require(played.get() == threads, played.get() + " of " + threads + " new threads played");
+        String why = expectThrows(IllegalStateException.class, VantixEngine::step).getMessage();
+        require(why.contains("one thread"), "a step from the thread that the game has left fails with " + why);
+    }
+
     public static void main(String[] arguments) {
         assets = arguments[0];
         run(assets, () -> {
@@ -126,6 +163,7 @@ public final class VantixHelper {
             wrongArguments();
             touchesFromAnotherThread();
             afterAFailedLaunch();
+            launchesFromNewThreads();
         });
     }
 }

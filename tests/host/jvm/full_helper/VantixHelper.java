@@ -5,6 +5,7 @@ import static org.vantix.lib.TestHost.*;
 import java.lang.ref.WeakReference;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -36,6 +37,9 @@ public final class VantixHelper {
         for (int finger = 1; finger <= 4; ++finger) VantixEngine.touch(VantixEngine.BEGAN, finger, 1, 1);
         stepFromWithin();
         for (int finger = 1; finger <= 4; ++finger) VantixEngine.touch(VantixEngine.CANCELLED, finger, 1, 1);
+        VantixEngine.setInBackground(true);  // where a step does not move the game, and is refused all the same
+        stepFromWithin();
+        VantixEngine.setInBackground(false);
     }
 
     static void savePrintScreen() {
@@ -71,6 +75,18 @@ public final class VantixHelper {
 
         tapUntil(Place.TEASER_NEW_APP, () -> !calls.isEmpty());
         expectCalls("onApp " + PLAIN_LINK);
+    }
+
+    /** It neither moves nor plays until the host comes back. */
+    private static void relaunchInTheBackground() {
+        VantixEngine.setInBackground(true);
+        VantixEngine.launch(assets, "", WIDTH, HEIGHT);
+        byte[] launched = VantixEngine.draw();
+        waitSeconds(1);
+        require(Arrays.equals(VantixEngine.draw(), launched), "the relaunched game moves in the background");
+        VantixEngine.setInBackground(false);
+        waitSeconds(1);
+        require(!Arrays.equals(VantixEngine.draw(), launched), "the relaunched game stands still in the foreground");
     }
 
     /** The apps that the host reported before the first launch stay known, for a new size say. */
@@ -114,16 +130,20 @@ public final class VantixHelper {
         require(Files.size(photo) > 0, "the photo is not where the host wanted it");
     }
 
-    /** What a drag to a place that was no number left behind: trophy 1 far outside every window. */
-    private static final String STORE_WITH_A_LOST_TROPHY = """
+    private static final String STORE_WITH_TROPHY_ONE_AT = """
             {
                 "has_pingfen": true,
                 "trophy1_open": true,
-                "trophy1_x": -2147483648,
-                "trophy1_y": -2147483648,
+                "trophy1_x": %d,
+                "trophy1_y": %d,
                 "yinsi_agree": true
             }
             """;
+    /**
+     * Where this window shows no trophy: what a drag to a place that was no number left behind, far outside
+     * every window; a drop far right in a window of 2340 x 1080; and a place beside and above every window.
+     */
+    private static final int[][] PLACES_OUTSIDE = {{-2147483648, -2147483648}, {1259, 487}, {7000, 5000}};
 
     private static int stored(Path store, String key) throws Exception {
         Matcher value = Pattern.compile("\"" + key + "\"\\s*:\\s*(-?\\d+)").matcher(Files.readString(store));
@@ -131,11 +151,14 @@ public final class VantixHelper {
         return Integer.parseInt(value.group(1));
     }
 
-    /** The lost trophy stands where it can be seen and dragged, and its new place is stored. */
-    private static void lostTrophy() throws Exception {
+    /**
+     * The trophy stands on its shelf, where it can be seen and dragged, and its place stays stored until the
+     * child drags it.
+     */
+    private static void trophyOutsideTheWindow(int[] outside) throws Exception {
         Path folder = Files.createTempDirectory("store");
         Path store = folder.resolve("babbelwin.json");
-        Files.writeString(store, STORE_WITH_A_LOST_TROPHY);
+        Files.writeString(store, STORE_WITH_TROPHY_ONE_AT.formatted(outside[0], outside[1]));
         VantixEngine.launch(assets, store.toString(), WIDTH, HEIGHT);
         expectCalls("onAllInit");  // a parent who has agreed goes straight to the logo
         waitSeconds(7);
@@ -143,6 +166,8 @@ public final class VantixHelper {
         tap(Place.ONE_BABY, 7);
         tap(Place.NEXT, 7);
         tap(Place.MAP_CUP, 15);  // the child walks the whole way to the cup first
+        require(stored(store, "trophy1_x") == outside[0] && stored(store, "trophy1_y") == outside[1],
+                "the room has stored another place than " + outside[0] + ", " + outside[1]);
         final int there = 400;
         drag(Place.TROPHY_ONE, there, there);
         for (String key : new String[] {"trophy1_x", "trophy1_y"}) {
@@ -156,10 +181,11 @@ public final class VantixHelper {
         assets = arguments[0];
         run(assets, () -> {
             consentAndTitle();
+            relaunchInTheBackground();
             relaunch();
             exitDialog();
             gearMenu();
-            lostTrophy();
+            for (int[] outside : PLACES_OUTSIDE) trophyOutsideTheWindow(outside);
         });
     }
 }

@@ -1,18 +1,22 @@
 package org.vantix.lib;
 
 /**
- * How a host runs the game. It may be started on any thread; from the first launch on, call it on the thread
- * that launched it: a call from another is an IllegalStateException. So is what stops the game, and a start, a
- * launch or a step from inside a call to the game, such as from a VantixHelper method; draw, touch,
- * releaseBackKey and setInBackground may be called from there. An argument that is not allowed is an
- * IllegalArgumentException.
+ * How a host runs the game. It may be started on any thread; from a launch on, call it on the thread that
+ * launched it: a call from another is an IllegalStateException. A launch may come from a new thread, as when a
+ * host makes its drawing thread anew, but not while another thread is inside a call to the game. What stops the
+ * game is an IllegalStateException too, and so is a start, a launch or a step from inside a call to the game,
+ * such as from a VantixHelper method; draw, touch, releaseBackKey and setInBackground may be called from there.
+ * An argument that is not allowed is an IllegalArgumentException.
  */
 final class VantixEngine {
     static final int BEGAN = 0, MOVED = 1, ENDED = 2, CANCELLED = 3;
 
     /** The start hook. The server is an http or https URL without a closing slash. */
     static native void start(String server);
-    /** Sides from 200 to 4096. After a launch that failed, no game runs until one succeeds. */
+    /**
+     * Sides from 200 to 4096. After a launch that failed, no game runs until one succeeds. A game launched in
+     * the background stays there until setInBackground(false).
+     */
     static native void launch(String assetsFolder, String storeFile, int width, int height);
     /** 1/60 s. */
     static native void step();

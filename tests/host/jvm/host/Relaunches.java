@@ -1,0 +1,105 @@
+package org.vantix.lib;
+
+import static org.vantix.lib.TestHost.*;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+
+/**
+ * A host that launches again and again in one process: while the art is not there yet, and to change the size.
+ * Arguments: the art, how many launches fail first, and how many rounds of a failed launch and two sizes follow.
+ * The process keeps its threads and files, and grows by little.
+ */
+public final class Relaunches {
+    private static final String NO_ART = "/no/art/here";
+    private static final int[][] SIZES = {{1024, 768}, {2340, 1080}};
+    private static final int MEASURED_ROUND = 10;
+    private static final int SHOWN_EVERY = 50;
+    private static final int FAILURES_SHOWN_EVERY = 100;
+    private static final long MOST_GROWTH = 15L << 20;
+    /** Of the frame, that is not black. */
+    private static final double LEAST_LIT = 0.5;
+
+    /** Resident memory, threads and open files. */
+    private record Figures(long residentBytes, int threads, int files) {
+        static Figures now() throws IOException {
+            long resident = 0;
+            int threads = 0;
+            for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
+                String[] words = line.split("\\s+");
+                if (words[0].equals("VmRSS:")) resident = Long.parseLong(words[1]) << 10;
+                if (words[0].equals("Threads:")) threads = Integer.parseInt(words[1]);
+            }
+            try (var files = Files.list(Path.of("/proc/self/fd"))) {
+                return new Figures(resident, threads, (int) files.count());
+            }
+        }
+
+        @Override
+        public String toString() {
+            return "RSS %.1f MB, %d threads, %d files".formatted(residentBytes / 1048576.0, threads, files);
+        }
+    }
+
+    private static void failedLaunch() {
+        expectThrows(IllegalStateException.class, () -> VantixEngine.launch(NO_ART, "", WIDTH, HEIGHT));
+    }
+
+    /** A few steps in, the consent screen is up. */
+    private static void launchAndDraw(String assets, int width, int height) {
+        VantixEngine.launch(assets, "", width, height);
+        waitSeconds(0.1);
+        byte[] frame = VantixEngine.draw();
+        require(frame.length == width * height * 4,
+                "a frame of " + frame.length + " bytes at " + width + " x " + height);
+        int lit = 0;
+        for (int pixel = 0; pixel < frame.length; pixel += 4) {
+            if (frame[pixel] != 0 || frame[pixel + 1] != 0 || frame[pixel + 2] != 0) ++lit;
+        }
+        require(lit >= LEAST_LIT * width * height, "only " + lit + " pixels are lit at " + width + " x " + height);
+    }
+
+    private static void failedLaunches(int failures) {
+        for (int launch = 1; launch <= failures; ++launch) {
+            failedLaunch();
+            if (launch % FAILURES_SHOWN_EVERY == 0) System.out.println(launch + " failed launches");
+        }
+    }
+
+    /** Measured at the tenth round and the last, and shown every fiftieth. */
+    private static void relaunchRounds(String assets, int rounds) throws IOException {
+        Figures measured = null;
+        for (int round = 1; round <= rounds; ++round) {
+            failedLaunch();
+            for (int[] size : SIZES) launchAndDraw(assets, size[0], size[1]);
+            boolean first = round == Math.min(MEASURED_ROUND, rounds);
+            if (!first && round != rounds && round % SHOWN_EVERY != 0) continue;
+            System.gc();
+            Figures now = Figures.now();
+            System.out.println("round " + round + ": " + now);
+            if (first) measured = now;
+            if (round != rounds || first) continue;
+            require(now.threads == measured.threads, "threads from " + measured.threads + " to " + now.threads);
+            require(now.files == measured.files, "open files from " + measured.files + " to " + now.files);
+            require(now.residentBytes - measured.residentBytes <= MOST_GROWTH, "grew from " + measured + " to " + now);
+        }
+    }
+
+    public static void main(String[] arguments) {
+        try {
+            String assets = arguments[0];
+            int failures = Integer.parseInt(arguments[1]);
+            System.loadLibrary("babbelwin");
+            VantixEngine.start("http://127.0.0.1:9");  // nothing listens there
+            failedLaunches(failures);
+            launchAndDraw(assets, WIDTH, HEIGHT);
+            System.out.println("after " + failures + " failed launches: a lit frame");
+            relaunchRounds(assets, Integer.parseInt(arguments[2]));
+            System.exit(0);
+        } catch (Throwable failure) {
+            failure.printStackTrace();
+            System.exit(1);
+        }
+    }
+}
