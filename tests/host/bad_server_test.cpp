@@ -287,6 +287,76 @@ TEST(SlowIcons, ComeOnALaterTry) {
     }
 }
 
+// Bytes a second, shared by every transfer that it carries, which take their turns.
+class SharedLink {
+public:
+    explicit SharedLink(double rate) : rate_(rate) {}
+
+    void carry(std::size_t bytes) {
+        std::chrono::steady_clock::time_point until;
+        {
+            const std::scoped_lock lock(mutex_);
+            free_ = std::max(free_, std::chrono::steady_clock::now()) +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(static_cast<double>(bytes) / rate_));
+            until = free_;
+        }
+        std::this_thread::sleep_until(until);
+    }
+
+private:
+    double rate_;
+    std::mutex mutex_;
+    std::chrono::steady_clock::time_point free_;
+};
+
+// A picture that does not shrink when it is packed.
+std::string noisyPng(int side) {
+    Image noise = Image::blank(side, side);
+    std::uint32_t state = 1;
+    for (std::uint8_t& channel : noise.rgba) {
+        state = state * 1664525U + 1013904223U;
+        channel = static_cast<std::uint8_t>(state >> 24U);
+    }
+    const TemporaryFolder folder;
+    EXPECT_TRUE(noise.save(folder.path() / "noise.png"));
+    return folder.read("noise.png");
+}
+
+// Three icons of 32 KB share a link of 4 KB a second, so that each takes 24 s, four times the first try's
+// silence and more than any fixed limit for a try of an icon had allowed. Each list has one app.
+TEST(SlowIcons, ComeOverASlowLinkThatTheyShare) {
+    constexpr std::size_t kLinkRate = 4096;
+    constexpr std::size_t kPiece = 512;
+    const std::string icon = noisyPng(92);
+    ASSERT_GT(icon.size(), 7 * kLinkRate);
+    SharedLink link(kLinkRate);
+    std::atomic<bool> over = false;
+    IconServer server(1, [&](int /*place*/, httplib::Response& response) {
+        response.set_content_provider(
+            icon.size(), "image/png",
+            [&](std::size_t offset, std::size_t /*length*/, httplib::DataSink& sink) {
+                const std::size_t piece = std::min(kPiece, icon.size() - offset);
+                link.carry(piece);
+                return !over && sink.write(icon.data() + offset, piece);
+            });
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    int icons = 0;
+    const auto allIconsHere = [&] {
+        icons = 0;
+        forEachApp([&](const APP_TYPE& app, int /*place*/) { icons += app.image ? 1 : 0; });
+        return icons == 3;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    playInRealTime(stage, 45, allIconsHere);
+    RecordProperty(
+        "seconds_for_icons",
+        static_cast<int>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    EXPECT_EQ(icons, 3);
+    over = true;
+}
+
 // With every icon trickling in, and every screen that asks for them open, the privacy policy is asked for at
 // once.
 TEST(TricklingIcons, LeaveRoomForThePolicy) {

@@ -28,15 +28,12 @@ constexpr double kIconBytes = 48.0 * 1024 * 1024;
 
 using namespace std::chrono_literals;
 
-// An icon is tried this many times, and then given up, so that a broken one is not asked for again and again.
-// Each try allows its server more silence, and more time in all, than the one before. One that hangs fails
-// after the first try's silence, as a broken one does after a second or so, and not after the client's
-// limit of half a minute; a slow network gets its icons on a later try, each of which ends well within it.
-struct IconTry {
-    std::chrono::seconds silence;
-    std::chrono::seconds time;
-};
-constexpr std::array kIconTries{IconTry{2s, 6s}, IconTry{5s, 12s}, IconTry{10s, 20s}};
+// An icon is tried as many times as there are silences here, and then given up, so that a broken one is not
+// asked for again and again. Each try allows its server more silence than the one before, so that one that
+// hangs fails after the first try's silence, as a broken one does after a second or so, and a server that is
+// slow to answer gets its icons on a later try. How long a try may take in all is left to the client, which
+// cuts what stalls or trickles and lets a slow link carry an icon of any size.
+constexpr std::array kIconSilences{2s, 5s, 10s};
 constexpr float kFirstIconPause = 1;  // seconds after a failure, doubling with each
 // No more are asked for while this many icons are on their way, so that icons that hang hold up no more
 // than their share; and so that the lists and the privacy policy never wait behind icons in the client.
@@ -114,20 +111,21 @@ void AppManager::sendIcon(IconPlace place) {
     const APP_TYPE& app = place.list->apps[place.index];
     const std::string tag = iconTag(*place.list, app);
     if (!isWebAddress(app.app_image)) {
-        iconTries_[tag].failures = static_cast<int>(kIconTries.size());  // asking again would not help
+        iconTries_[tag].failures = static_cast<int>(kIconSilences.size());  // asking again would not help
         logHttpFailure("an icon's address is neither http nor https: " + app.app_image);
         return;
     }
-    const IconTry limits = kIconTries.at(iconTries_.contains(tag) ? iconTries_.at(tag).failures : 0);
+    const std::chrono::seconds silence =
+        kIconSilences.at(iconTries_.contains(tag) ? iconTries_.at(tag).failures : 0);
     pngTags_.insert(tag);
     ++iconsOnTheirWay_;
-    http().get({app.app_image, tag, limits.silence, limits.time},
+    http().get({app.app_image, tag, silence},
                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
 }
 
 bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
     const auto tries = iconTries_.find(iconTag(list, list.apps.at(index)));
-    return tries != iconTries_.end() && tries->second.failures >= std::ssize(kIconTries);
+    return tries != iconTries_.end() && tries->second.failures >= std::ssize(kIconSilences);
 }
 
 int AppManager::keptIconSide() const {
@@ -139,14 +137,14 @@ int AppManager::keptIconSide() const {
 bool AppManager::mayAskForIcon(const std::string& tag) const {
     const auto tries = iconTries_.find(tag);
     return tries == iconTries_.end() ||
-           (!tries->second.resting && tries->second.failures < std::ssize(kIconTries));
+           (!tries->second.resting && tries->second.failures < std::ssize(kIconSilences));
 }
 
 void AppManager::onIconFailed(const std::string& tag, const std::string& error) {
     pngTags_.erase(tag);
     logHttpFailure(error);
     IconTries& tries = iconTries_[tag];
-    if (++tries.failures >= std::ssize(kIconTries)) return;
+    if (++tries.failures >= std::ssize(kIconSilences)) return;
     tries.resting = true;
     const float pause = kFirstIconPause * static_cast<float>(1 << (tries.failures - 1));
     runningScene().after(pause, [this, tag] { iconTries_[tag].resting = false; });
