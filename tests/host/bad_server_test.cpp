@@ -357,6 +357,59 @@ TEST(SlowIcons, ComeOverASlowLinkThatTheyShare) {
     over = true;
 }
 
+// The first request for each list, and the title's for the policy, are taken and never answered. The lists
+// come within seconds, and a policy popup that is opened meanwhile gets its text at once.
+TEST(HangingRequests, HoldUpNeitherTheListsNorThePolicyForLong) {
+    std::atomic<bool> over = false;
+    std::mutex mutex;
+    std::map<std::string, int> asked;
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::string what = request.path + request.get_param_value("type");
+        bool first = false;
+        {
+            const std::scoped_lock lock(mutex);
+            first = ++asked[what] == 1;
+        }
+        const auto since = std::chrono::steady_clock::now();
+        while (first && !over && std::chrono::steady_clock::now() - since < 60s)
+            std::this_thread::sleep_for(5ms);
+        if (request.path.ends_with("protocal")) {
+            response.set_content(R"({"data":{"p_content":"<p>We keep nothing.</p>"}})", "application/json");
+        } else {
+            response.set_content(listReply({"app" + request.get_param_value("type")}), "application/json");
+        }
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::jthread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = url});
+    stage.enter(SCENE_HOME);
+    const auto start = std::chrono::steady_clock::now();
+    const auto secondsSince = [](std::chrono::steady_clock::time_point then) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - then).count();
+    };
+    playInRealTime(stage, 1, [] { return false; });
+    QuibSDKManager::onYinSiZhengCe();
+    const auto opened = std::chrono::steady_clock::now();
+    const YinSiZhengCeManager& policy = YinSiZhengCeManager::getInstance();
+    playInRealTime(stage, 5, [&] { return !policy.getYinSiNeiRong().empty(); });
+    EXPECT_LT(secondsSince(opened), 2);
+    EXPECT_EQ(policy.getYinSiNeiRong(), "We keep nothing.\n");
+
+    const AppManager& catalogue = AppManager::getInstance();
+    playInRealTime(stage, 10, [&] {
+        return catalogue.tuichuLoaded() && catalogue.xinLoaded() && catalogue.huobaoLoaded();
+    });
+    RecordProperty("seconds_for_lists", static_cast<int>(secondsSince(start)));
+    EXPECT_LT(secondsSince(start), 8);
+    EXPECT_TRUE(catalogue.tuichuLoaded() && catalogue.xinLoaded() && catalogue.huobaoLoaded());
+    over = true;
+    server.stop();
+}
+
 // With every icon trickling in, and every screen that asks for them open, the privacy policy is asked for at
 // once.
 TEST(TricklingIcons, LeaveRoomForThePolicy) {

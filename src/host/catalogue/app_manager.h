@@ -18,6 +18,7 @@ struct PromotedList {
     int type = 0;         // the server's number for it
     std::string keyword;  // in the tags of its requests
     bool loaded = false;  // a reply has named an app, if only an installed one
+    int failures = 0;     // of its requests
     std::vector<APP_TYPE> apps = {};
 
     int size() const { return static_cast<int>(apps.size()); }

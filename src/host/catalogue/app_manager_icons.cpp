@@ -11,6 +11,7 @@
 #include "engine/render/pixels.h"
 #include "engine/render/texture.h"
 #include "host/catalogue/app_manager.h"
+#include "host/privacy/policy_manager.h"
 #include "host/server.h"
 
 namespace babbelwin {
@@ -37,9 +38,12 @@ constexpr std::array kIconSilences{2s, 5s, 10s};
 constexpr float kFirstIconPause = 1;  // seconds after a failure, doubling with each
 // No more are asked for while this many icons are on their way, so that icons that hang hold up no more
 // than their share; and so that the lists and the privacy policy never wait behind icons in the client.
+// Icons come from a list that has loaded, so at most two lists are still asked for beside them.
 constexpr std::size_t kMostIconsOnTheirWay = 4;
-constexpr int kListsAndPolicy = 4;
-static_assert(static_cast<int>(kMostIconsOnTheirWay) + kListsAndPolicy <= HttpLimits{}.parallelTransfers);
+constexpr int kListsBesideIcons = 2;
+static_assert(static_cast<int>(kMostIconsOnTheirWay) + kListsBesideIcons +
+                  YinSiZhengCeManager::kMostRequests <=
+              HttpLimits{}.parallelTransfers);
 
 std::string iconTag(const PromotedList& list, const APP_TYPE& app) {
     return list.keyword + "_" + app.app_name;
