@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +22,15 @@ public:
 private:
     std::string address_;
 };
+
+// How long the server may keep silent on a list or the policy, after as many requests for it as `failures`
+// have failed in a row: one that hangs fails within seconds and is asked again, and a server that is slow to
+// start its answers is given more time on each try.
+inline std::chrono::seconds silenceAfter(int failures) {
+    using namespace std::chrono_literals;
+    constexpr std::array kSilences{4s, 8s, 16s};
+    return kSilences.at(std::min(static_cast<std::size_t>(std::max(failures, 0)), kSilences.size() - 1));
+}
 
 inline void logHttpFailure(const std::string& error) {
     logLine("http fail: " + error);

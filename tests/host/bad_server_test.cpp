@@ -287,6 +287,129 @@ TEST(SlowIcons, ComeOnALaterTry) {
     }
 }
 
+// Bytes a second, shared by every transfer that it carries, which take their turns.
+class SharedLink {
+public:
+    explicit SharedLink(double rate) : rate_(rate) {}
+
+    void carry(std::size_t bytes) {
+        std::chrono::steady_clock::time_point until;
+        {
+            const std::scoped_lock lock(mutex_);
+            free_ = std::max(free_, std::chrono::steady_clock::now()) +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(static_cast<double>(bytes) / rate_));
+            until = free_;
+        }
+        std::this_thread::sleep_until(until);
+    }
+
+private:
+    double rate_;
+    std::mutex mutex_;
+    std::chrono::steady_clock::time_point free_;
+};
+
+// A picture that does not shrink when it is packed.
+std::string noisyPng(int side) {
+    Image noise = Image::blank(side, side);
+    std::uint32_t state = 1;
+    for (std::uint8_t& channel : noise.rgba) {
+        state = state * 1664525U + 1013904223U;
+        channel = static_cast<std::uint8_t>(state >> 24U);
+    }
+    const TemporaryFolder folder;
+    EXPECT_TRUE(noise.save(folder.path() / "noise.png"));
+    return folder.read("noise.png");
+}
+
+// Three icons of 32 KB share a link of 4 KB a second, so that each takes 24 s, four times the first try's
+// silence and more than any fixed limit for a try of an icon had allowed. Each list has one app.
+TEST(SlowIcons, ComeOverASlowLinkThatTheyShare) {
+    constexpr std::size_t kLinkRate = 4096;
+    constexpr std::size_t kPiece = 512;
+    const std::string icon = noisyPng(92);
+    ASSERT_GT(icon.size(), 7 * kLinkRate);
+    SharedLink link(kLinkRate);
+    std::atomic<bool> over = false;
+    IconServer server(1, [&](int /*place*/, httplib::Response& response) {
+        response.set_content_provider(
+            icon.size(), "image/png",
+            [&](std::size_t offset, std::size_t /*length*/, httplib::DataSink& sink) {
+                const std::size_t piece = std::min(kPiece, icon.size() - offset);
+                link.carry(piece);
+                return !over && sink.write(icon.data() + offset, piece);
+            });
+    });
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = server.url});
+    int icons = 0;
+    const auto allIconsHere = [&] {
+        icons = 0;
+        forEachApp([&](const APP_TYPE& app, int /*place*/) { icons += app.image ? 1 : 0; });
+        return icons == 3;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    playInRealTime(stage, 45, allIconsHere);
+    RecordProperty(
+        "seconds_for_icons",
+        static_cast<int>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    EXPECT_EQ(icons, 3);
+    over = true;
+}
+
+// The first request for each list, and the title's for the policy, are taken and never answered. The lists
+// come within seconds, and a policy popup that is opened meanwhile gets its text at once.
+TEST(HangingRequests, HoldUpNeitherTheListsNorThePolicyForLong) {
+    std::atomic<bool> over = false;
+    std::mutex mutex;
+    std::map<std::string, int> asked;
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::string what = request.path + request.get_param_value("type");
+        bool first = false;
+        {
+            const std::scoped_lock lock(mutex);
+            first = ++asked[what] == 1;
+        }
+        const auto since = std::chrono::steady_clock::now();
+        while (first && !over && std::chrono::steady_clock::now() - since < 60s)
+            std::this_thread::sleep_for(5ms);
+        if (request.path.ends_with("protocal")) {
+            response.set_content(R"({"data":{"p_content":"<p>We keep nothing.</p>"}})", "application/json");
+        } else {
+            response.set_content(listReply({"app" + request.get_param_value("type")}), "application/json");
+        }
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::jthread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    Stage stage({.http = std::make_shared<CurlHttpClient>(), .server = url});
+    stage.enter(SCENE_HOME);
+    const auto start = std::chrono::steady_clock::now();
+    const auto secondsSince = [](std::chrono::steady_clock::time_point then) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - then).count();
+    };
+    playInRealTime(stage, 1, [] { return false; });
+    QuibSDKManager::onYinSiZhengCe();
+    const auto opened = std::chrono::steady_clock::now();
+    const YinSiZhengCeManager& policy = YinSiZhengCeManager::getInstance();
+    playInRealTime(stage, 5, [&] { return !policy.getYinSiNeiRong().empty(); });
+    EXPECT_LT(secondsSince(opened), 2);
+    EXPECT_EQ(policy.getYinSiNeiRong(), "We keep nothing.\n");
+
+    const AppManager& catalogue = AppManager::getInstance();
+    playInRealTime(stage, 10, [&] {
+        return catalogue.tuichuLoaded() && catalogue.xinLoaded() && catalogue.huobaoLoaded();
+    });
+    RecordProperty("seconds_for_lists", static_cast<int>(secondsSince(start)));
+    EXPECT_LT(secondsSince(start), 8);
+    EXPECT_TRUE(catalogue.tuichuLoaded() && catalogue.xinLoaded() && catalogue.huobaoLoaded());
+    over = true;
+    server.stop();
+}
+
 // With every icon trickling in, and every screen that asks for them open, the privacy policy is asked for at
 // once.
 TEST(TricklingIcons, LeaveRoomForThePolicy) {

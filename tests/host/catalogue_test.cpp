@@ -217,6 +217,27 @@ TEST(Catalogue, TriesABrokenIconAFewTimesWithGrowingPausesAndFetchesTheOthersMea
     EXPECT_TRUE(catalogue().iconGivenUp(catalogue().tuichuList(), 0));
 }
 
+// A given-up icon is asked for again after a long rest, which grows each time: a host that comes back gets
+// its icons, and a broken one is asked no more than a few times in five minutes.
+TEST(Catalogue, AsksAgainForAGivenUpIconAfterALongRestThatGrows) {
+    Stage stage;
+    stage.enter(SCENE_MAP);  // the title would ask for icons too
+    stage.answerLists({"back"}, {"broken"}, {"fine"});
+    stage.missingIcons = {"back", "broken"};
+    stage.serveIcons(40);
+    EXPECT_TRUE(catalogue().iconGivenUp(catalogue().tuichuList(), 0));
+    EXPECT_EQ(stage.countRequests("icons.test/broken"), 3);
+
+    stage.missingIcons = {"broken"};
+    stage.serveIcons(40);
+    EXPECT_TRUE(catalogue().tuichuList().apps[0].image);
+    EXPECT_EQ(stage.countRequests("icons.test/back"), 4);
+    EXPECT_EQ(stage.countRequests("icons.test/broken"), 4);
+    stage.serveIcons(220);
+    EXPECT_EQ(stage.countRequests("icons.test/broken"), 5);
+    EXPECT_TRUE(catalogue().iconGivenUp(catalogue().xinList(), 0));
+}
+
 TEST(Catalogue, FetchesIconsFromWebAddressesOnly) {
     const std::vector<std::pair<std::string, int>> cases{
         {"file:///etc/", 0}, {"ftp://host/", 0}, {"host/http://", 0}, {"", 0}, {"HTTPS://host/", 1}};

@@ -305,6 +305,7 @@ TEST_F(CatalogueScreens, EveryScreenFillsWhileNoIconComes) {
 }
 
 // Once the catalogue has given up every icon, the screens show their apps by name at once, and nothing spins.
+// The catalogue asks for them again after a long rest, and those that come then fade into their cells.
 TEST_F(CatalogueScreens, EveryScreenShowsItsAppsWhenEveryIconIsGivenUp) {
     const Stage::Names exit = someNames(5, "exit");
     const Stage::Names popular = someNames(12);
@@ -326,6 +327,31 @@ TEST_F(CatalogueScreens, EveryScreenShowsItsAppsWhenEveryIconIsGivenUp) {
     EXPECT_FALSE(popup.part("app_loading").isVisible());
     const Node& teaser = openTeaser().part("root");
     EXPECT_THAT(shownApps(teaser), SizeIs(3));
+
+    // Of the cells' frames, in which a picture is one child more.
+    const auto children = [](const Node& cells, std::string_view frame) {
+        std::size_t count = 0;
+        for (const Node* cell : cells.children())
+            count += (frame.empty() ? *cell : cell->part(frame)).children().size();
+        return count;
+    };
+    const Node& dialogCells = dialog.part("gengduo");
+    const std::size_t dialogBefore = children(dialogCells, "");
+    const std::size_t popupBefore = children(popupCells, "kuang");
+    stage.missingIcons.clear();
+    bool fadingSeen = false;
+    for (int step = 0; step < 70 * 60; ++step) {
+        stage.serveIcons(1.0 / 60);
+        for (const Node* cell : dialogCells.children()) {
+            fadingSeen |= std::ranges::any_of(cell->children(),
+                                              [](const Node* child) { return child->opacity() < kOpaque; });
+        }
+        EXPECT_THAT(dialog.part("loading_node").children(), IsEmpty());
+        EXPECT_FALSE(popup.part("app_loading").isVisible());
+    }
+    EXPECT_EQ(children(dialogCells, ""), dialogBefore + 3);
+    EXPECT_EQ(children(popupCells, "kuang"), popupBefore + popupCells.children().size());
+    EXPECT_TRUE(fadingSeen);
 }
 
 // However many icons hang, a long page shows all its apps within a minute, and takes the icons that come

@@ -46,12 +46,14 @@ TEST(Consent, IsAskedAtEveryStartUntilItIsGiven) {
     EXPECT_EQ(screens().getCurrentScene(), SCENE_LOGO);
 }
 
+// Two requests at most are out at once, so that one that hangs holds up no other, and the popup's asking
+// every half second does not gather them.
 TEST(Policy, IsAskedForAgainWhenARequestHasFailedUntilAUsableTextComes) {
     Stage stage({.size = {2340, 1080}, .safeInset = 80.6F}, Game::Parent::New);
     QuibSDKManager::onYinSiZhengCe();
     const Node& popup = *findInScene<YinSiZhengCeKuangView>();
     stage.wait(15);
-    EXPECT_EQ(stage.countRequests("/port/api/protocal?p_type=1"), 1);
+    EXPECT_EQ(stage.countRequests("/port/api/protocal?p_type=1"), 2);
 
     stage.requests().fail("protocal");
     stage.wait(0.6);
@@ -60,7 +62,7 @@ TEST(Policy, IsAskedForAgainWhenARequestHasFailedUntilAUsableTextComes) {
     stage.requests().answer("protocal", policyReply("<p> </p>"));
     stage.wait(0.6);
     EXPECT_TRUE(popup.find("video_loading"));
-    EXPECT_EQ(stage.countRequests("protocal"), 4);
+    EXPECT_EQ(stage.countRequests("protocal"), 5);
 
     stage.requests().answer("protocal", policyReply("<p>Good</p>"));
     stage.wait(0.6);
@@ -69,7 +71,7 @@ TEST(Policy, IsAskedForAgainWhenARequestHasFailedUntilAUsableTextComes) {
     stage.wait(3);
     EXPECT_FALSE(popup.find("video_loading"));
     EXPECT_EQ(popup.part<Text>("info").text(), "Good\n");
-    EXPECT_EQ(stage.countRequests("protocal"), 5);
+    EXPECT_EQ(stage.countRequests("protocal"), 6);
     EXPECT_EQ(popup.children().at(1)->part("close").windowBox().left(), 80);
 }
 

@@ -150,18 +150,23 @@ private:
         return set(CURLOPT_URL, response_.request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, long{limits.redirects}) &&
-               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes)) && limitTime(limits) &&
-               set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && set(CURLOPT_NOSIGNAL, 1L) &&
+               set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes)) &&
+               limitProgress(limits) && set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) &&
+               set(CURLOPT_NOSIGNAL, 1L) &&
                // Giving up must not wait for a name lookup that hangs.
                set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &receive) &&
                set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this) && limitSilence();
     }
 
-    bool limitTime(const HttpLimits& limits) {
-        milliseconds time = limits.time;
-        if (response_.request.time > std::chrono::seconds::zero())
-            time = std::min<milliseconds>(time, response_.request.time);
-        return set(CURLOPT_TIMEOUT_MS, static_cast<long>(time.count()));
+    // A server that may keep silent before it answers is judged that much later, as its silence brings
+    // nothing. curl takes the average over the last five seconds, once a second.
+    bool limitProgress(const HttpLimits& limits) {
+        const std::chrono::seconds silence =
+            std::max(response_.request.silence, std::chrono::seconds::zero());
+        const std::chrono::seconds judgedAfter = limits.slowFor + silence;
+        return set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.slowest)) &&
+               set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(judgedAfter.count())) &&
+               set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(milliseconds(judgedAfter).count()));
     }
 
     // curl tells of the header a whole line at a time, and of the body only, so the silence is read off the

@@ -9,9 +9,14 @@
 
 namespace babbelwin {
 
+// A transfer is judged by its progress, not by a clock: it fails once it has brought fewer than `slowest`
+// bytes a second, on average over the last few seconds, for `slowFor`, or for that and the silence that its
+// request allows. So one that stalls or trickles ends within seconds, and one that keeps moving, however
+// slowly the link carries it, goes on to its end. Connecting brings nothing, and may take as long.
 struct HttpLimits {
-    std::chrono::milliseconds time = std::chrono::seconds(30);  // from the start of a transfer to its end
-    std::size_t bytes = std::size_t{8} << 20U;                  // of a body
+    std::size_t slowest = 512;
+    std::chrono::seconds slowFor = std::chrono::seconds(6);
+    std::size_t bytes = std::size_t{8} << 20U;  // of a body
     int redirects = 5;
     int parallelTransfers = 8;  // further requests wait their turn
     int openTransfers = 64;     // running or waiting; a request beyond them fails

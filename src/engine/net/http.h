@@ -12,8 +12,6 @@ struct HttpRequest {
     // How long the server may keep silent, in connecting or between any two bytes of its reply, the header's
     // included, before the request fails. Zero leaves it to the client's limits.
     std::chrono::seconds silence = {};
-    // How long the whole request may take, if that is less than the client allows.
-    std::chrono::seconds time = {};
 };
 
 struct HttpResponse {

@@ -74,7 +74,7 @@ void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu)
     const auto without = [this, cell, &list, suiJiShu, iconIndex, show] {
         if (iconIndex != 0 && !hopefulAppLeft(list)) {
             show();
-            return;
+            return true;
         }
         cell->setVisible(false);
         if (iconIndex == 0) {
@@ -83,10 +83,11 @@ void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu)
             setAside(suiJiShu);
             addPopularIcon(iconIndex);
         }
+        return false;
     };
     awaitIcon(list, suiJiShu, kPatientRetry,
-              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
-                   addPicture(*cell, list.apps[suiJiShu], kSparePixels);
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu]() -> Node& {
+                   return addPicture(*cell, list.apps[suiJiShu], kSparePixels);
                }});
 }
 

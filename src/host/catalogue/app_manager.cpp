@@ -33,12 +33,14 @@ void logAppList(const std::string& text) {
 void AppManager::requestList(PromotedList& list) {
     const std::string tag = "http_" + list.keyword + "_app";
     if (!listTags_.insert(tag).second) return;
-    http().get({Server::getInstance().urlOf(numbered(kListPath, list.type)), tag},
-               [this, &list](const HttpResponse& response) { onResponseCallback(list, response); });
+    http().get(
+        {Server::getInstance().urlOf(numbered(kListPath, list.type)), tag, silenceAfter(list.failures)},
+        [this, &list](const HttpResponse& response) { onResponseCallback(list, response); });
 }
 
 void AppManager::onResponseCallback(PromotedList& list, const HttpResponse& response) {
     if (!response.succeeded) {
+        ++list.failures;
         listTags_.erase(response.request.tag);
         requestList(list);
         logHttpFailure(response.error);

@@ -18,6 +18,7 @@ struct PromotedList {
     int type = 0;         // the server's number for it
     std::string keyword;  // in the tags of its requests
     bool loaded = false;  // a reply has named an app, if only an installed one
+    int failures = 0;     // of its requests
     std::vector<APP_TYPE> apps = {};
 
     int size() const { return static_cast<int>(apps.size()); }
@@ -41,10 +42,11 @@ public:
     bool xinLoaded() const { return xinList_.loaded; }
     bool huobaoLoaded() const { return huobaoList_.loaded; }
 
-    // Asks for an entry's icon, unless it is there, on its way, resting after a failure or given up. It is
-    // sent as soon as the limits of all icon requests allow, ahead of those that no screen waits for.
+    // Asks for an entry's icon, unless it is there, on its way, or resting after a failure. It is sent as
+    // soon as the limits of all icon requests allow, ahead of those that no screen waits for.
     void requestIcon(const PromotedList& list, int index);
-    // After a few failures an icon is not asked for again in this run, and its entry goes without.
+    // After a few failures an icon is given up, and its entry is shown without it. It is still asked for now
+    // and then, after a long rest, and may yet come.
     bool iconGivenUp(const PromotedList& list, int index) const;
     void addPngHttp(int index) { requestIcon(xinList_, index); }
     void addPngHttp2(int index) { requestIcon(tuichuList_, index); }
@@ -72,6 +74,7 @@ private:
     struct IconTries {
         int failures = 0;
         bool resting = false;
+        bool forGood = false;  // no try could help
     };
     struct IconPlace {
         const PromotedList* list;
@@ -85,6 +88,7 @@ private:
     bool mayAskNow(IconPlace place) const;
     bool hasFailed(IconPlace place) const;
     void onIconFailed(const std::string& tag, const std::string& error);
+    static float restAfter(int failures);
     std::optional<int> lastIconToAskFor(const PromotedList& list, bool retries) const;
     std::optional<IconPlace> nextIconToAskFor();
     void sendIcons();

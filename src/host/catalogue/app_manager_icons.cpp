@@ -11,6 +11,7 @@
 #include "engine/render/pixels.h"
 #include "engine/render/texture.h"
 #include "host/catalogue/app_manager.h"
+#include "host/privacy/policy_manager.h"
 #include "host/server.h"
 
 namespace babbelwin {
@@ -28,21 +29,26 @@ constexpr double kIconBytes = 48.0 * 1024 * 1024;
 
 using namespace std::chrono_literals;
 
-// An icon is tried this many times, and then given up, so that a broken one is not asked for again and again.
-// Each try allows its server more silence, and more time in all, than the one before. One that hangs fails
-// after the first try's silence, as a broken one does after a second or so, and not after the client's
-// limit of half a minute; a slow network gets its icons on a later try, each of which ends well within it.
-struct IconTry {
-    std::chrono::seconds silence;
-    std::chrono::seconds time;
-};
-constexpr std::array kIconTries{IconTry{2s, 6s}, IconTry{5s, 12s}, IconTry{10s, 20s}};
+// Each try of an icon allows its server more silence than the one before, so that one that hangs fails after
+// the first try's silence, as a broken one does after a second or so, and a server that is slow to answer
+// gets its icons on a later try. How long a try may take in all is left to the client, which cuts what stalls
+// or trickles and lets a slow link carry an icon of any size.
+constexpr std::array kIconSilences{2s, 5s, 10s};
 constexpr float kFirstIconPause = 1;  // seconds after a failure, doubling with each
+// After as many tries as there are silences an icon is given up, and its app is shown by its name. It is
+// asked for again after a long rest, which doubles each time, so that a host that comes back gets its icons
+// within a minute or so, and a broken one is asked no more than a few times in many minutes.
+constexpr int kTriesBeforeGivingUp = static_cast<int>(kIconSilences.size());
+constexpr float kFirstLongRest = 60;
+constexpr int kLongRestDoublings = 4;  // so the longest is 16 minutes
 // No more are asked for while this many icons are on their way, so that icons that hang hold up no more
 // than their share; and so that the lists and the privacy policy never wait behind icons in the client.
+// Icons come from a list that has loaded, so at most two lists are still asked for beside them.
 constexpr std::size_t kMostIconsOnTheirWay = 4;
-constexpr int kListsAndPolicy = 4;
-static_assert(static_cast<int>(kMostIconsOnTheirWay) + kListsAndPolicy <= HttpLimits{}.parallelTransfers);
+constexpr int kListsBesideIcons = 2;
+static_assert(static_cast<int>(kMostIconsOnTheirWay) + kListsBesideIcons +
+                  YinSiZhengCeManager::kMostRequests <=
+              HttpLimits{}.parallelTransfers);
 
 std::string iconTag(const PromotedList& list, const APP_TYPE& app) {
     return list.keyword + "_" + app.app_name;
@@ -94,9 +100,7 @@ void AppManager::sendIcons() {
 // the others. Of each kind, those that a screen waits for go first; then, once the ticker runs, it works from
 // the end of each list, towards the screens, which fill from the front.
 std::optional<AppManager::IconPlace> AppManager::nextIconToAskFor() {
-    std::erase_if(wishes_, [this](IconPlace wish) {
-        return wish.list->apps[wish.index].image || iconGivenUp(*wish.list, wish.index);
-    });
+    std::erase_if(wishes_, [](IconPlace wish) { return wish.list->apps[wish.index].image != nullptr; });
     for (const bool retries : {false, true}) {
         for (const IconPlace wish : wishes_) {
             if (mayAskNow(wish) && (retries || !hasFailed(wish))) return wish;
@@ -114,20 +118,20 @@ void AppManager::sendIcon(IconPlace place) {
     const APP_TYPE& app = place.list->apps[place.index];
     const std::string tag = iconTag(*place.list, app);
     if (!isWebAddress(app.app_image)) {
-        iconTries_[tag].failures = static_cast<int>(kIconTries.size());  // asking again would not help
+        iconTries_[tag] = {.failures = kTriesBeforeGivingUp, .forGood = true};  // asking again would not help
         logHttpFailure("an icon's address is neither http nor https: " + app.app_image);
         return;
     }
-    const IconTry limits = kIconTries.at(iconTries_.contains(tag) ? iconTries_.at(tag).failures : 0);
+    const int failures = iconTries_.contains(tag) ? iconTries_.at(tag).failures : 0;
     pngTags_.insert(tag);
     ++iconsOnTheirWay_;
-    http().get({app.app_image, tag, limits.silence, limits.time},
+    http().get({app.app_image, tag, kIconSilences.at(std::min(failures, kTriesBeforeGivingUp - 1))},
                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
 }
 
 bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
     const auto tries = iconTries_.find(iconTag(list, list.apps.at(index)));
-    return tries != iconTries_.end() && tries->second.failures >= std::ssize(kIconTries);
+    return tries != iconTries_.end() && tries->second.failures >= kTriesBeforeGivingUp;
 }
 
 int AppManager::keptIconSide() const {
@@ -138,18 +142,22 @@ int AppManager::keptIconSide() const {
 
 bool AppManager::mayAskForIcon(const std::string& tag) const {
     const auto tries = iconTries_.find(tag);
-    return tries == iconTries_.end() ||
-           (!tries->second.resting && tries->second.failures < std::ssize(kIconTries));
+    return tries == iconTries_.end() || (!tries->second.resting && !tries->second.forGood);
 }
 
 void AppManager::onIconFailed(const std::string& tag, const std::string& error) {
     pngTags_.erase(tag);
     logHttpFailure(error);
     IconTries& tries = iconTries_[tag];
-    if (++tries.failures >= std::ssize(kIconTries)) return;
     tries.resting = true;
-    const float pause = kFirstIconPause * static_cast<float>(1 << (tries.failures - 1));
-    runningScene().after(pause, [this, tag] { iconTries_[tag].resting = false; });
+    runningScene().after(restAfter(++tries.failures), [this, tag] { iconTries_[tag].resting = false; });
+}
+
+// In seconds: short between an icon's first tries, and long once it is given up.
+float AppManager::restAfter(int failures) {
+    if (failures < kTriesBeforeGivingUp) return kFirstIconPause * static_cast<float>(1 << (failures - 1));
+    return kFirstLongRest *
+           static_cast<float>(1 << std::min(failures - kTriesBeforeGivingUp, kLongRestDoublings));
 }
 
 void AppManager::onResponseCallbackApp(const HttpResponse& response) {

@@ -29,7 +29,6 @@ constexpr float kFirstPageWait = 0.5F;
 constexpr float kFirstPageIconGap = 0.01F;
 constexpr float kLaterPageRowsWait = 0.33F;
 constexpr float kRowGap = 0.08F;
-constexpr float kFadeSeconds = 0.5F;
 // How long a page waits for icons in all, at most: each cell's wait for its icon is its share of this, and a
 // second at most. Cells that are shown without their icons take them when they come.
 constexpr double kPagePatience = 30;
@@ -47,11 +46,6 @@ constexpr float kUntilSlideOut = 0.3F;
 
 bool holds(const auto& indices, int index) {
     return std::ranges::find(indices, index) != indices.end();
-}
-
-void fadeIn(Node& node) {
-    node.setOpacity(0);
-    node.run(fadeTo(kFadeSeconds, kOpaque));
 }
 
 }  // namespace
@@ -165,10 +159,14 @@ void AppView::addIcon(const Slot& slot) {
     const bool fresh = app.image != nullptr;
     if (!fresh) moveOnto(*spinner_, slot.cell->part(kFrame));
     const auto show = [this, slot, fresh] { showIcon(slot, fresh); };
-    const auto addLateIcon = [slot] {
-        fadeIn(addPicture(slot.cell->part(kFrame), slot.list.apps[slot.index]));
+    const auto without = [show] {
+        show();
+        return true;
     };
-    awaitIcon(slot.list, slot.index, kEagerRetry, {show, show, addLateIcon}, iconPatience_);
+    const auto addLateIcon = [slot]() -> Node& {
+        return addPicture(slot.cell->part(kFrame), slot.list.apps[slot.index]);
+    };
+    awaitIcon(slot.list, slot.index, kEagerRetry, {show, without, addLateIcon}, iconPatience_);
 }
 
 // An app whose icon is slow to come, or could not be had, keeps its place, with its name in an empty frame.

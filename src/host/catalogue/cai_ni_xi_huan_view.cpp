@@ -67,16 +67,17 @@ void CaiNiXiHuanView::addIcon(int iconIndex) {
     const auto without = [this, cell, &list, suiJiShu, iconIndex, show] {
         if (!hopefulAppLeft(list)) {
             show();
-            return;
+            return true;
         }
         setAside(suiJiShu);
         cell->setVisible(false);
         spinner_->setVisible(false);
         addIcon(iconIndex);
+        return false;
     };
     awaitIcon(list, suiJiShu, kEagerRetry,
-              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
-                   addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu]() -> Node& {
+                   return addPicture(cell->part(kFrame), list.apps[suiJiShu]);
                }});
 }
 

@@ -18,6 +18,7 @@ constexpr float kSlideSeconds = 0.5F;
 constexpr float kSpinnerScale = 0.5F;
 constexpr int kRovingSpinnerOpacity = 155;
 constexpr int kBehindFrame = -1;
+constexpr float kFadeSeconds = 0.5F;
 
 double gameSeconds() {
     return Engine::current().scheduler().seconds();
@@ -45,7 +46,7 @@ void CatalogueView::awaitIconUntil(const PromotedList& list, int index, float re
         return;
     }
     if (catalogue().iconGivenUp(list, index)) {
-        wait.without();
+        if (wait.without()) addIconWhenItComes(list, index, std::move(wait.addLateIcon));
         return;
     }
     catalogue().requestIcon(list, index);
@@ -59,13 +60,13 @@ void CatalogueView::awaitIconUntil(const PromotedList& list, int index, float re
     });
 }
 
+// Also after the catalogue has given the icon up, as it asks for it again now and then.
 void CatalogueView::addIconWhenItComes(const PromotedList& list, int index,
-                                       std::function<void()> addLateIcon) {
+                                       std::function<Node&()> addLateIcon) {
     if (list.apps.at(index).image) {
-        addLateIcon();
+        fadeIn(addLateIcon());
         return;
     }
-    if (catalogue().iconGivenUp(list, index)) return;
     catalogue().requestIcon(list, index);
     after(kPatientRetry, [this, &list, index, addLateIcon = std::move(addLateIcon)] {
         addIconWhenItComes(list, index, addLateIcon);
@@ -127,6 +128,11 @@ Node& CatalogueView::addPicture(Node& frame, const APP_TYPE& app, float spare) {
     picture.setScale({frame.size().width / (picture.size().width + spare),
                       frame.size().height / (picture.size().height + spare)});
     return picture;
+}
+
+void CatalogueView::fadeIn(Node& node) {
+    node.setOpacity(0);
+    node.run(fadeTo(kFadeSeconds, kOpaque));
 }
 
 bool CatalogueView::openApp(const PromotedList& list, const Node& cell) {

@@ -35,13 +35,14 @@ protected:
     virtual bool getHttp() = 0;
     // What a cell does as its app's icon comes, or does not.
     struct IconWait {
-        std::function<void()> show;         // puts the app in the cell, with its icon if that is there
-        std::function<void()> without;      // when the catalogue has given the icon up
-        std::function<void()> addLateIcon;  // to a cell that `show` left without it
+        std::function<void()> show;  // puts the app in the cell, with its icon if that is there
+        // When the catalogue has given the icon up. True if the app keeps its cell all the same.
+        std::function<bool()> without;
+        std::function<Node&()> addLateIcon;  // to a cell that shows the app without it; gives the picture
     };
     // Asks for the entry's icon until it is there, and then calls `show`; or calls `show` after `patience`
-    // seconds, and `addLateIcon` if the icon comes later. If the catalogue gives the icon up first,
-    // calls `without`.
+    // seconds. If the catalogue gives the icon up first, calls `without`. A cell that shows its app without
+    // the icon gets it with `addLateIcon` if it comes later, and it fades in.
     void awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait,
                    double patience = kIconPatience);
 
@@ -63,6 +64,7 @@ protected:
     static void nameCell(Node& cell, Node& label, const APP_TYPE& app, std::size_t labelBytes = kLongName);
     // Behind the frame, stretched to its box. `spare` counts the picture that many pixels larger.
     static Node& addPicture(Node& frame, const APP_TYPE& app, float spare = 0);
+    static void fadeIn(Node& node);
     // False if the list has no app of the cell's name.
     static bool openApp(const PromotedList& list, const Node& cell);
 
@@ -74,7 +76,7 @@ protected:
 private:
     void awaitIconUntil(const PromotedList& list, int index, float retrySeconds, double deadline,
                         IconWait wait);
-    void addIconWhenItComes(const PromotedList& list, int index, std::function<void()> addLateIcon);
+    void addIconWhenItComes(const PromotedList& list, int index, std::function<Node&()> addLateIcon);
 
     std::vector<int> suiJiList_;
     std::vector<int> setAside_;

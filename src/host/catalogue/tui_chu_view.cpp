@@ -84,13 +84,14 @@ void TuiChuView::addIcon(int iconIndex) {
         if (hopefulAppLeft(list)) {
             setAside(suiJiShu);
             addIcon(iconIndex);
-        } else {
-            show();
+            return false;
         }
+        show();
+        return true;
     };
     awaitIcon(list, suiJiShu, kPatientRetry,
-              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
-                   addPicture(*cell, list.apps[suiJiShu]);
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu]() -> Node& {
+                   return addPicture(*cell, list.apps[suiJiShu]);
                }});
 }
 

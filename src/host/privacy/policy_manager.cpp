@@ -45,17 +45,20 @@ bool isBlank(std::string_view text) {
 }  // namespace
 
 void YinSiZhengCeManager::addYinSiHttp() {
-    if (std::exchange(isAsking_, true)) return;
-    http().get({Server::getInstance().urlOf(kPath), kRequestTag},
+    if (requestsOut_ >= kMostRequests) return;
+    ++requestsOut_;
+    http().get({Server::getInstance().urlOf(kPath), kRequestTag, silenceAfter(failures_)},
                [this](const HttpResponse& response) { onResponseCallback(response); });
 }
 
 void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
-    isAsking_ = false;
+    --requestsOut_;
     if (!response.succeeded) {
+        ++failures_;
         logHttpFailure(response.error);
         return;
     }
+    failures_ = 0;
     const std::string html = readPolicy(response.body).value_or("");
     std::string text = decodeNeiRong(html);
     if (isBlank(text)) {

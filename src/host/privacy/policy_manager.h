@@ -12,7 +12,11 @@ namespace babbelwin {
 // Fetches the privacy policy (yinsi zhengce) and keeps its text (neirong) for the run.
 class YinSiZhengCeManager : public Singleton<YinSiZhengCeManager> {
 public:
-    // Sends a request, unless one is still out, so that a server that hangs does not gather them.
+    // A request that the parent's popup makes does not wait behind one that may hang, and a popup that asks
+    // every half second does not gather them.
+    static constexpr int kMostRequests = 2;
+
+    // Sends a request, unless as many as allowed are still out.
     void addYinSiHttp();
 
     // Plain lines, each with its line break; empty until a usable reply has come.
@@ -26,7 +30,8 @@ private:
     void onResponseCallback(const HttpResponse& response);
 
     std::string yinSiNeiRong_;
-    bool isAsking_ = false;
+    int requestsOut_ = 0;
+    int failures_ = 0;  // in a row
 };
 
 }  // namespace babbelwin

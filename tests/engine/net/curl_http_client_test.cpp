@@ -24,6 +24,7 @@ using testing::HasSubstr;
 
 constexpr std::size_t kSizeLimit = 100000;
 constexpr int kTrickledBytes = 5;
+constexpr auto kPace = 100ms;
 
 class Http : public testing::Test {
 protected:
@@ -49,6 +50,17 @@ protected:
                                                       }
                                                       return sink.write("x", 1);
                                                   });
+        });
+        // Sends its bytes at the rate given, in bytes a second, a tenth of a second's worth at a time.
+        server.Get(R"(/paced/(\d+)/(\d+))", [](const Request& request, Response& response) {
+            const std::size_t rate = std::stoul(request.matches[1]);
+            response.set_content_provider(
+                std::stoul(request.matches[2]), "image/png",
+                [rate](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(kPace);
+                    const std::string bytes(std::min(length - offset, rate / 10), 'x');
+                    return sink.write(bytes.data(), bytes.size());
+                });
         });
         server.Get("/held", [this](const Request&, Response&) {
             ++held;
@@ -139,8 +151,34 @@ TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
 }
 
 TEST_F(Http, GivesUpOnASilentServer) {
-    client.emplace(HttpLimits{.time = 100ms});
+    client.emplace(HttpLimits{.slowFor = 1s});
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_THAT(fetch(base + "/held").error, HasSubstr("Timeout"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+}
+
+// A transfer is judged by what it brings, and not by how long it takes in all.
+TEST_F(Http, CutsWhatTricklesAndNotWhatIsSlowButMoving) {
+    constexpr std::size_t kSlowest = 1024;
+    constexpr std::size_t kBytes = 20'000;
+    struct Case {
+        std::size_t rate;  // bytes a second
+        bool succeeds;
+    };
+    for (const Case slow : {Case{4 * kSlowest, true}, Case{kSlowest / 10, false}}) {
+        client.emplace(HttpLimits{.slowest = kSlowest, .slowFor = 1s});
+        const auto started = std::chrono::steady_clock::now();
+        const HttpResponse reply =
+            fetch(base + "/paced/" + std::to_string(slow.rate) + "/" + std::to_string(kBytes));
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(reply.succeeded, slow.succeeds) << slow.rate << " bytes a second: " << reply.error;
+        if (slow.succeeds) {
+            EXPECT_EQ(reply.body.size(), kBytes);
+            EXPECT_GT(took, 4s);
+        } else {
+            EXPECT_LT(took, 5s);
+        }
+    }
 }
 
 // A server that takes the request and never answers, beside one that is slow but keeps sending.
@@ -222,22 +260,12 @@ TEST_F(Http, TheSilenceAllowedIsThatBetweenAnyTwoBytes) {
         {"3 s before the last bytes", 0ms, 3000ms, lastBytes, 2s, false},
     };
     for (const Case& slow : cases) {
-        client.emplace();
+        client.emplace(HttpLimits{.slowest = 1});  // what a trickle brings does not count here
         const SlowServer server(slow.pause, slow.gap, slow.slowFrom);
         const HttpResponse reply = fetch(server.url, 1, slow.silence);
         EXPECT_EQ(reply.succeeded, slow.succeeds) << slow.what << ": " << reply.error;
         if (slow.succeeds) EXPECT_EQ(reply.body, "hello") << slow.what;
     }
-}
-
-TEST_F(Http, ARequestMayTakeLessTimeInAllThanTheClientAllows) {
-    const SlowServer server(0ms, 400ms);
-    const auto started = std::chrono::steady_clock::now();
-    replies.clear();
-    client->get({server.url, "tag", 2s, 3s}, [this](const HttpResponse& reply) { replies.push_back(reply); });
-    ASSERT_TRUE(pollUntil([this] { return !replies.empty(); }, 1));
-    EXPECT_FALSE(replies[0].succeeded);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST_F(Http, ACallerThatRetriesAtOnceFailsOnceASecond) {
