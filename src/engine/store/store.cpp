@@ -230,9 +230,9 @@ std::string Store::write() {
     // The next start would set it aside as it does any file that large.
     if (json.size() > kLargestFile)
         return "it would hold more than " + std::to_string(kLargestFile) + " bytes";
-    std::error_code noFolder;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), noFolder);
-    if (noFolder) return noFolder.message();
+    if (file_.has_parent_path()) {
+        if (std::string noFolder = makeFolders(file_.parent_path()); !noFolder.empty()) return noFolder;
+    }
     // The folder may have been moved or removed, and another game may have made one in its place.
     if (!claim_ || !claim_->holds(file_.parent_path())) {
         if (const std::error_code failure = claimFolder()) return failure.message();

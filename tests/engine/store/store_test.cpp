@@ -225,6 +225,43 @@ TEST_F(StoreFile, ThatHasNoFolderNorCanMakeOneSaysWhy) {
     EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(std::strerror(readOnly ? EROFS : EACCES))));
 }
 
+// As a folder on a stick that is not plugged in, which takes the next save once it is.
+TEST_F(StoreFile, InAFolderLinkedToNowhereSaysWhereItLeads) {
+    const auto& at = folder.path();
+    struct Case {
+        std::filesystem::path file;
+        std::vector<std::pair<std::string, std::string>> links;  // each name and where it leads
+        std::filesystem::path missing;                           // where the first link ends; none in a loop
+    };
+    const std::vector<Case> cases = {
+        {at / "data/store.json", {{"data", (at / "stick/data").string()}}, at / "stick/data"},
+        {at / "data/store.json", {{"data", "stick"}}, at / "stick"},
+        {at / "media/stick/data/store.json", {{"media", (at / "unplugged").string()}}, at / "unplugged"},
+        {at / "data/store.json", {{"data", "hop"}, {"hop", "stick/data"}}, at / "stick/data"},
+        {at / "data/store.json", {{"data", "loop"}, {"loop", "data"}}, {}},
+    };
+    for (const auto& [store, links, missing] : cases) {
+        for (const char* left : {"data", "hop", "loop", "media", "stick", "unplugged"})
+            std::filesystem::remove_all(at / left);
+        for (const auto& [name, target] : links) std::filesystem::create_symlink(target, at / name);
+        // A loop is known at the first reading already.
+        const std::string reason = missing.empty() ? std::strerror(ELOOP)
+                                                   : "cannot save " + store.string() + ": " +
+                                                         (at / links.front().first).string() + " leads to " +
+                                                         missing.string() + ", which is missing";
+        const CapturedLog report;
+        {
+            Store unplugged(store);
+            saveMap(unplugged, 2);
+            EXPECT_THAT(report.lines(), ElementsAre(AllOf(HasSubstr(store.string()), HasSubstr(reason))));
+            if (missing.empty()) continue;
+            std::filesystem::create_directories(missing);
+            saveMap(unplugged, 3);
+        }
+        EXPECT_EQ(Store(store).getInt("map"), 3) << store;
+    }
+}
+
 // Game A walks the map while game B, started at the same moment, still asks for consent.
 TEST_F(StoreFile, OfTwoGamesOnOneFolderOnlyTheFirstToSaveKeepsIt) {
     {
