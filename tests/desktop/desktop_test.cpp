@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -164,6 +165,17 @@ TEST(DesktopHost, NamesManyPhotosOfARunAfterThoseThatComeFromElsewhere) {
     const CapturedLog quiet;
     for (int number = 41; number <= 1000; ++number)
         EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / ("photo-" + std::to_string(number) + ".png"));
+}
+
+// Its names can be looked at one by one, but not listed.
+TEST(DesktopHost, NamesAPhotoInAFolderThatCannotBeRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read any folder";
+    const TemporaryFolder pictures;
+    for (const char* name : {"photo-1.png", "photo-2.png"}) pictures.write(name, "");
+    chmod(pictures.path().c_str(), S_IWUSR | S_IXUSR);
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-3.png");
+    chmod(pictures.path().c_str(), S_IRWXU);
 }
 
 // As a folder on a stick that is not plugged in.
