@@ -16,8 +16,11 @@ namespace {
 constexpr std::string_view kHelperClass = "org/vantix/lib/VantixHelper";
 constexpr std::string_view kLogTag = "host";
 // The names of photos are "photo-<number>.png", with no zeros in front of the number.
-constexpr std::string_view kPhotoPrefix = "photo-";
-constexpr std::string_view kPhotoSuffix = ".png";
+struct PhotoName {
+    std::string_view beforeNumber;
+    std::string_view afterNumber;
+};
+constexpr PhotoName kPhotoName{"photo-", ".png"};
 // The digits of the longest number that counts: a name with more is not this game's, nor one that it will
 // come to, and the count cannot overflow.
 constexpr std::size_t kPhotoNumberDigits = 18;
@@ -47,11 +50,11 @@ constexpr std::array kOnlyLogged{
 
 // The number of one of this game's photos, from its name.
 std::optional<std::uint64_t> photoNumberOf(std::string_view name) {
-    if (name.size() < kPhotoPrefix.size() + kPhotoSuffix.size() || !name.starts_with(kPhotoPrefix) ||
-        !name.ends_with(kPhotoSuffix))
+    if (name.size() < kPhotoName.beforeNumber.size() + kPhotoName.afterNumber.size() ||
+        !name.starts_with(kPhotoName.beforeNumber) || !name.ends_with(kPhotoName.afterNumber))
         return {};
-    name.remove_prefix(kPhotoPrefix.size());
-    name.remove_suffix(kPhotoSuffix.size());
+    name.remove_prefix(kPhotoName.beforeNumber.size());
+    name.remove_suffix(kPhotoName.afterNumber.size());
     if (name.empty() || name.size() > kPhotoNumberDigits || name.front() == '0') return {};
     std::uint64_t number = 0;
     const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
@@ -91,8 +94,9 @@ std::string DesktopHost::newPhotoPath() {
     // After every photo that is there, so that none of a run is lost however many the folder holds.
     if (trouble.empty()) lastPhotoNumber_ = std::max(lastPhotoNumber_, highestPhotoNumberIn(picturesFolder_));
     for (int tried = 0; tried < kPhotoNamesTried && trouble.empty(); ++tried) {
-        const auto path = picturesFolder_ / (std::string(kPhotoPrefix) + std::to_string(++lastPhotoNumber_) +
-                                             std::string(kPhotoSuffix));
+        const auto path =
+            picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(++lastPhotoNumber_) +
+                               std::string(kPhotoName.afterNumber));
         // A link counts as taken, even one to nowhere.
         std::error_code failure;
         const auto found = std::filesystem::symlink_status(path, failure);
