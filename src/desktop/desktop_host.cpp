@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 
 namespace babbelwin {
@@ -11,8 +15,18 @@ namespace {
 
 constexpr std::string_view kHelperClass = "org/vantix/lib/VantixHelper";
 constexpr std::string_view kLogTag = "host";
+// The names of photos are "photo-<number>.png", with no zeros in front of the number.
+struct PhotoName {
+    std::string_view beforeNumber;
+    std::string_view afterNumber;
+};
+constexpr PhotoName kPhotoName{"photo-", ".png"};
+// The digits of the longest number that counts: a name with more is not this game's, nor one that it will
+// come to, and the count cannot overflow.
+constexpr std::size_t kPhotoNumberDigits = 18;
 // Names looked at for one photo, in a few milliseconds, so that a folder that seems to hold every name
-// cannot keep the game looking.
+// cannot keep the game looking. The first is free unless the folder cannot be read, or photos come from
+// elsewhere while the game looks.
 constexpr int kPhotoNamesTried = 10000;
 
 struct Method {
@@ -34,6 +48,31 @@ constexpr std::array kOnlyLogged{
     Method{"sendEmailPrintScreen"},
 };
 
+// The number of one of this game's photos, from its name.
+std::optional<std::uint64_t> photoNumberOf(std::string_view name) {
+    if (name.size() < kPhotoName.beforeNumber.size() + kPhotoName.afterNumber.size() ||
+        !name.starts_with(kPhotoName.beforeNumber) || !name.ends_with(kPhotoName.afterNumber))
+        return {};
+    name.remove_prefix(kPhotoName.beforeNumber.size());
+    name.remove_suffix(kPhotoName.afterNumber.size());
+    if (name.empty() || name.size() > kPhotoNumberDigits || name.front() == '0') return {};
+    std::uint64_t number = 0;
+    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (failure != std::errc{} || end != name.data() + name.size()) return {};
+    return number;
+}
+
+// 0 for a folder without photos, or one that cannot be read.
+std::uint64_t highestPhotoNumberIn(const std::filesystem::path& folder) {
+    std::uint64_t highest = 0;
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        highest = std::max(highest, photoNumberOf(entry->path().filename().string()).value_or(0));
+    }
+    return highest;
+}
+
 }  // namespace
 
 std::optional<std::string> DesktopHost::call(const HostCall& call) {
@@ -51,21 +90,26 @@ std::optional<std::string> DesktopHost::call(const HostCall& call) {
 }
 
 std::string DesktopHost::newPhotoPath() {
-    std::error_code failure;
-    std::filesystem::create_directories(picturesFolder_, failure);
-    for (int tried = 0; tried < kPhotoNamesTried && !failure; ++tried) {
-        const auto path = picturesFolder_ / ("photo-" + std::to_string(++lastPhotoNumber_) + ".png");
+    std::string trouble = makeFolders(picturesFolder_);
+    // After every photo that is there, so that none of a run is lost however many the folder holds.
+    if (trouble.empty()) lastPhotoNumber_ = std::max(lastPhotoNumber_, highestPhotoNumberIn(picturesFolder_));
+    for (int tried = 0; tried < kPhotoNamesTried && trouble.empty(); ++tried) {
+        const auto path =
+            picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(++lastPhotoNumber_) +
+                               std::string(kPhotoName.afterNumber));
         // A link counts as taken, even one to nowhere.
+        std::error_code failure;
         const auto found = std::filesystem::symlink_status(path, failure);
         if (found.type() == std::filesystem::file_type::not_found) failure.clear();
-        if (std::filesystem::exists(found) || failure) continue;
-        logLine("the photo goes to " + path.string(), LogLevel::Info, kLogTag);
-        return path;
+        if (failure) {
+            trouble = failure.message();
+        } else if (!std::filesystem::exists(found)) {
+            logLine("the photo goes to " + path.string(), LogLevel::Info, kLogTag);
+            return path;
+        }
     }
-    const std::string reason =
-        failure ? failure.message()
-                : "none of the next " + std::to_string(kPhotoNamesTried) + " names is free";
-    logLine("cannot keep photos in " + picturesFolder_.string() + ": " + reason, LogLevel::Error, kLogTag);
+    if (trouble.empty()) trouble = "none of the next " + std::to_string(kPhotoNamesTried) + " names is free";
+    logLine("cannot keep photos in " + picturesFolder_.string() + ": " + trouble, LogLevel::Error, kLogTag);
     return "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -20,7 +21,7 @@ private:
     std::string newPhotoPath();
 
     std::filesystem::path picturesFolder_;
-    int lastPhotoNumber_ = 0;
+    std::uint64_t lastPhotoNumber_ = 0;
     bool wantsToQuit_ = false;
 };
 

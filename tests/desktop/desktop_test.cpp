@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -125,6 +126,73 @@ TEST(DesktopHost, NamesNewPhotosQuitsAndKnowsOnlyItsMethods) {
     EXPECT_FALSE(desktop.wantsToQuit());
     EXPECT_TRUE(desktop.call({helper, "onExit", "()V"}));
     EXPECT_TRUE(desktop.wantsToQuit());
+}
+
+const HostCall kPhotoCall{"org/vantix/lib/VantixHelper", "getSDPictures", "()Ljava/lang/String;"};
+
+// The first photo of a run is kept whatever the folder holds, and never takes the name of a file that is
+// there.
+TEST(DesktopHost, NamesAPhotoAfterEveryOneInTheFolder) {
+    std::vector<std::string> thousands;
+    for (int number = 1; number <= 10000; ++number)
+        thousands.push_back("photo-" + std::to_string(number) + ".png");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {thousands, "photo-10001.png"},
+        {{"photo-3.png", "photo-7.png", "photo-5.jpg"}, "photo-8.png"},
+        {{"photo-99999999999999999999.png", "photo-2.png"}, "photo-3.png"},
+        {{"photo-999999999999999999.png"}, "photo-1000000000000000000.png"},
+        {{"photo-01.png", "photo--3.png", "photo-+4.png", "photo-5.png.tmp", "photo-6.PNG", "photo-.png",
+          "photo-0.png"},
+         "photo-1.png"},
+    };
+    for (const auto& [names, first] : cases) {
+        const TemporaryFolder pictures;
+        for (const std::string& name : names) pictures.write(name, "");
+        DesktopHost desktop(pictures.path());
+        EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / first) << names.front();
+    }
+}
+
+TEST(DesktopHost, NamesManyPhotosOfARunAfterThoseThatComeFromElsewhere) {
+    const TemporaryFolder pictures;
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-1.png");
+    pictures.write("photo-1.png", "");
+    std::filesystem::create_symlink("nowhere", pictures.path() / "photo-2.png");
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-3.png");
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-4.png") << "not written, but given";
+    pictures.write("photo-40.png", "from another game");
+    const CapturedLog quiet;
+    for (int number = 41; number <= 1000; ++number)
+        EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / ("photo-" + std::to_string(number) + ".png"));
+}
+
+// Its names can be looked at one by one, but not listed.
+TEST(DesktopHost, NamesAPhotoInAFolderThatCannotBeRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read any folder";
+    const TemporaryFolder pictures;
+    for (const char* name : {"photo-1.png", "photo-2.png"}) pictures.write(name, "");
+    chmod(pictures.path().c_str(), S_IWUSR | S_IXUSR);
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-3.png");
+    chmod(pictures.path().c_str(), S_IRWXU);
+}
+
+// As a folder on a stick that is not plugged in.
+TEST(DesktopHost, SaysWhereAPicturesFolderLinkedToNowhereLeads) {
+    const TemporaryFolder pictures;
+    const auto unplugged = pictures.path() / "stick/Pictures";
+    std::filesystem::create_symlink(unplugged, pictures.path() / "Pictures");
+    const CapturedLog report;
+    DesktopHost desktop(pictures.path() / "Pictures/Babbelwin");
+    EXPECT_EQ(desktop.call(kPhotoCall), "");
+    EXPECT_THAT(report.lines(),
+                testing::ElementsAre(HasSubstr("cannot keep photos in " +
+                                               (pictures.path() / "Pictures/Babbelwin").string() + ": " +
+                                               (pictures.path() / "Pictures").string() + " leads to " +
+                                               unplugged.string() + ", which is missing")));
+    std::filesystem::create_directories(unplugged);
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "Pictures/Babbelwin/photo-1.png");
 }
 
 // As a folder whose name a NUL cuts short, which names the folder that holds it.

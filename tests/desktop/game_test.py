@@ -13,6 +13,7 @@ GAME, LANDMARKS = (Path(sys.argv.pop(1)).resolve() for _ in range(2))
 CAR_LEVEL = 5
 PATIENCE = 120  # seconds; on a busy machine the game's clock runs slow
 RETRY_SECONDS = 1
+SETTLE_SECONDS = 1  # for a scene, a menu or a popup to come in
 SAME_COLOR = 20  # the most by which a channel may differ
 ENOUGH_PIXELS = 0.8  # a cloud or a sparkle may cover the others
 
@@ -40,17 +41,23 @@ class RealGame(unittest.TestCase):
         # The window fills this screen, so both have the same coordinates.
         self.screen = XScreen("1024x768")
         self.addCleanup(self.screen.close)
+        self.store = self.screen.home / ".local/share/babbelwin/store.json"
 
-    def start(self):
-        self.game = self.enterContext(subprocess.Popen(
-            [GAME, "--size", "1024x768"], env=self.screen.environment, cwd="/"))
+    def start(self, *options):
+        self.errors = self.screen.home / "errors.txt"
+        with open(self.errors, "w") as errors:
+            self.game = self.enterContext(subprocess.Popen(
+                [GAME, "--size", "1024x768", *map(str, options)], env=self.screen.environment, cwd="/",
+                stderr=errors))
         self.addCleanup(self.game.kill)
         window = self.screen.xdotool("search", "--sync", "--onlyvisible", "--name", "^Babbelwin$")
         self.screen.xdotool("windowmove", window, 0, 0, "windowfocus", "--sync", window)
 
     def stored(self, key):
-        store = self.screen.home / ".local/share/babbelwin/store.json"
-        return json.loads(store.read_text()).get(key) if store.exists() else None
+        return json.loads(self.store.read_text()).get(key) if self.store.exists() else None
+
+    def logged(self, words):
+        return [line for line in self.errors.read_text().splitlines() if words in line]
 
     def sees(self, name):
         return self.landmarks[name].is_on(self.screen)
@@ -97,6 +104,22 @@ class RealGame(unittest.TestCase):
         self.wait_for("next", lambda: self.click("one_baby"))
         self.wait_for("map_car", self.clicking("next"))
 
+    def press_until_it_shows(self, name, shown):
+        """Presses a landmark until the screen changes where another is to be, and lets that settle."""
+        place = self.landmarks[shown].place
+        before = self.screen.pixel(*place)
+        self.keep_trying(lambda: self.click(name), lambda: self.screen.pixel(*place) != before, f"{shown} shows")
+        time.sleep(SETTLE_SECONDS)
+
+    def take_a_photo(self):
+        """Asks for a photo, the first one of the run."""
+        time.sleep(SETTLE_SECONDS)
+        self.press_until_it_shows("gear", "menu_photo")
+        self.press_until_it_shows("menu_photo", "photo_save")
+        self.keep_trying(lambda: self.click("photo_save"),
+                         lambda: self.logged("the photo goes to") or self.logged("cannot keep photos"),
+                         "a photo is asked for")
+
     def quit(self):
         self.wait_for("dialog_quit", lambda: self.screen.xdotool("key", "Escape"))
         self.assertIsNone(self.game.poll())
@@ -118,6 +141,8 @@ class RealGame(unittest.TestCase):
         self.wait_for("car_body_button", self.drag_pieces_to_outlines)
         self.quit()
 
+        # As a tool that cuts an emoji in half writes it.
+        self.store.write_text(self.store.read_text().rstrip().removesuffix("}") + r',"name":"\ud83d"}')
         self.start()
         self.wait_for("title_start")
         self.assertFalse(self.sees("agree"), "consent is asked for again")
@@ -125,6 +150,37 @@ class RealGame(unittest.TestCase):
         self.wait_for("map_marker_at_car")
         self.quit()
         self.assertEqual(self.stored("map"), CAR_LEVEL)
+        self.assertEqual(self.logged("damaged"), [])
+
+    def test_a_folder_linked_to_nowhere_is_named_as_missing(self):
+        stick = self.screen.home / "stick"
+        folders = {name: self.screen.home / name for name in ("data", "pictures")}
+        for name, folder in folders.items():
+            folder.symlink_to(stick / name)
+        self.start("--data-dir", folders["data"], "--pictures-dir", folders["pictures"])
+        self.wait_for("agree")
+        self.keep_trying(self.clicking("agree"), lambda: self.logged("cannot save"), "the save has failed")
+        self.go_from_title_to_map()
+        self.take_a_photo()
+        for name, words in {"data": "cannot save", "pictures": "cannot keep photos"}.items():
+            self.assertEqual(len(self.logged(words)), 1)
+            self.assertIn(f"{folders[name]} leads to {stick / name}, which is missing", self.logged(words)[0])
+        self.quit()
+
+    def test_the_first_photo_of_a_run_is_kept_in_a_full_folder(self):
+        pictures = self.screen.home / "pictures"
+        pictures.mkdir()
+        for number in range(1, 10001):
+            (pictures / f"photo-{number}.png").touch()
+        self.start("--pictures-dir", pictures)
+        self.wait_for("agree")
+        self.keep_trying(self.clicking("agree"), lambda: self.stored("yinsi_agree"), "consent is stored")
+        self.go_from_title_to_map()
+        self.take_a_photo()
+        self.assertEqual(self.logged("cannot keep photos"), [])
+        photo = pictures / "photo-10001.png"
+        wait_until(lambda: photo.exists() and photo.stat().st_size > 0, "the photo is written")
+        self.quit()
 
 
 if __name__ == "__main__":

@@ -29,6 +29,8 @@ constexpr int kDraftNames = 16;
 constexpr int kSetAsideNames = 100;
 // What the user's umask leaves of it, as for any new file.
 constexpr mode_t kNewFileMode = 0666;
+// Links followed to where a chain of them ends, as many as the system follows itself.
+constexpr int kLinksFollowed = 40;
 
 std::error_code lastFailure() {
     return {errno, std::generic_category()};
@@ -140,7 +142,38 @@ SmallFile readOrdinaryFile(int file, std::size_t limit) {
     return {std::move(bytes), ""};
 }
 
+// Where a chain of links ends in a name that is missing; nothing if it ends anywhere else.
+std::optional<std::filesystem::path> missingEndOf(const std::filesystem::path& link) {
+    std::filesystem::path at = link;
+    for (int followed = 0; followed < kLinksFollowed; ++followed) {
+        std::error_code failure;
+        const std::filesystem::file_status found = std::filesystem::symlink_status(at, failure);
+        if (found.type() == std::filesystem::file_type::not_found) return at;
+        if (failure || !std::filesystem::is_symlink(found)) return {};
+        const std::filesystem::path target = std::filesystem::read_symlink(at, failure);
+        if (failure) return {};
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string makeFolders(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure != std::errc::file_exists) return failure ? failure.message() : "";
+    // Something is in the way, which says no more than "File exists"; a link that leads nowhere says what.
+    std::filesystem::path along;
+    for (const std::filesystem::path& name : folder) {
+        along /= name;
+        std::error_code unknown;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(along, unknown))) continue;
+        if (const auto end = missingEndOf(along))
+            return along.string() + " leads to " + end->string() + ", which is missing";
+    }
+    return failure.message();
+}
 
 std::string readFile(const std::filesystem::path& path, std::size_t limit) {
     std::error_code failure;

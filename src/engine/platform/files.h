@@ -41,6 +41,11 @@ enum class Existing { Replace, Keep };
 [[nodiscard]] Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes,
                                      Existing existing = Existing::Replace);
 
+// Makes the folder and those above it that are missing. Empty once they are there, else why they are not:
+// where a link leads to a folder that is missing, as on a stick that is not plugged in, that link and where
+// it leads.
+std::string makeFolders(const std::filesystem::path& folder);
+
 // Renames the file to the first of "<path><suffix>", "<path><suffix>-2", ... that is free, never over
 // another.
 struct SetAside {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -43,6 +44,47 @@ std::string withHugeNumbersAsNull(std::string json) {
                 json.replace(at, end - at, std::string(kNull) + std::string(end - at - kNull.size(), ' '));
             at = end - 1;
         }
+    }
+    return json;
+}
+
+// "\uXXXX", the escape of one UTF-16 code unit.
+constexpr std::size_t kEscapeSize = 6;
+constexpr std::string_view kReplacementEscape = "\\ufffd";  // U+FFFD, the character for one that is lost
+constexpr unsigned kFirstHalves = 0xD800;                   // to 0xDBFF, first halves of a pair
+constexpr unsigned kSecondHalves = 0xDC00;                  // to 0xDFFF, second halves
+constexpr unsigned kHalvesEach = 0x400;
+
+// The code unit that the escape at `at` names, if there is one.
+std::optional<unsigned> escapedUnitAt(std::string_view json, std::size_t at) {
+    if (at > json.size() || json.size() - at < kEscapeSize || json[at] != '\\' || json[at + 1] != 'u')
+        return {};
+    unsigned unit = 0;
+    const char* const end = json.data() + at + kEscapeSize;
+    const auto [stop, failure] = std::from_chars(json.data() + at + 2, end, unit, 16);
+    if (failure != std::errc{} || stop != end) return {};
+    return unit;
+}
+
+bool isHalfFrom(std::optional<unsigned> unit, unsigned halves) {
+    return unit && *unit >= halves && *unit < halves + kHalvesEach;
+}
+
+// A tool that cuts a character such as an emoji in the middle leaves the first half of its pair alone, and
+// rapidjson stops the whole file at it, where a string that holds it should count as missing as any value of
+// another kind does. With U+FFFD in that half's place it does, as a second half alone already reads; a key
+// that holds one becomes a name that the game never asks for.
+std::string withHalvesOfPairsMended(std::string json) {
+    bool inString = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        if (!inString || json[at] != '\\') {
+            inString = inString != (json[at] == '"');
+            continue;
+        }
+        if (isHalfFrom(escapedUnitAt(json, at), kFirstHalves) &&
+            !isHalfFrom(escapedUnitAt(json, at + kEscapeSize), kSecondHalves))
+            json.replace(at, kEscapeSize, kReplacementEscape);
+        ++at;  // the escaped character, which ends nothing
     }
     return json;
 }
@@ -115,7 +157,7 @@ void Store::flush() {
 
 bool Store::parse(const std::string& json) {
     rapidjson::Document document;
-    const std::string readable = withHugeNumbersAsNull(json);
+    const std::string readable = withHugeNumbersAsNull(withHalvesOfPairsMended(json));
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
     document.Parse<kFlags>(readable.data(), readable.size());
     if (document.HasParseError() || !document.IsObject()) return false;
@@ -188,9 +230,9 @@ std::string Store::write() {
     // The next start would set it aside as it does any file that large.
     if (json.size() > kLargestFile)
         return "it would hold more than " + std::to_string(kLargestFile) + " bytes";
-    std::error_code noFolder;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), noFolder);
-    if (noFolder) return noFolder.message();
+    if (file_.has_parent_path()) {
+        if (std::string noFolder = makeFolders(file_.parent_path()); !noFolder.empty()) return noFolder;
+    }
     // The folder may have been moved or removed, and another game may have made one in its place.
     if (!claim_ || !claim_->holds(file_.parent_path())) {
         if (const std::error_code failure = claimFolder()) return failure.message();

@@ -76,9 +76,11 @@ TEST_F(StoreFile, IsSetAsideWhenDamagedAndEachDamageIsKept) {
 // Such as a value that another program wrote by hand.
 TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
     const std::vector<std::string> others = {
-        R"("5")",    "null",       "[5]",    R"({"map": 5})",       "true",
-        "3.5e38",    "1e400",      "-1e400", std::string(400, '9'), "NaN",
-        "-Infinity", "3000000000", "5.5"};
+        R"("5")", "null", "[5]", R"({"map": 5})", "true", "3.5e38", "1e400", "-1e400", std::string(400, '9'),
+        "NaN", "-Infinity", "3000000000", "5.5",
+        // strings with half of a character, as a tool that cuts an emoji in the middle leaves them
+        R"("\ud83d")", R"("a\ud83d\u0041")", R"("\ud83d\ud83d\ude00")", R"("\udc00")", R"(["\ud83d"])",
+        R"({"\ud83d": 5})"};
     for (const std::string& other : others) {
         const CapturedLog report;
         folder.write("data/store.json", R"({"yinsi_agree": true, "map_role_x": -498.5, "map": )" + other +
@@ -92,6 +94,22 @@ TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
         EXPECT_THAT(report.lines(), testing::IsEmpty()) << other;
         EXPECT_TRUE(exists(file)) << other;
     }
+}
+
+// A key with half a character is a name that the game never asks for, and the store is read and saved whole.
+TEST_F(StoreFile, ReadsAKeyWithHalfACharacterAndSavesWhatItReadAgain) {
+    folder.write("data/store.json", R"({"yinsi_agree": true, "\ud83d": 1, "\\ud83d": 2, "\ud83d\ude00": 3,)"
+                                    R"( "\udc00\ud83d": 4, "map": 5})");
+    for (const int save : {0, 1}) {
+        Store store(file);
+        EXPECT_TRUE(store.getBool("yinsi_agree")) << save;
+        EXPECT_EQ(store.getInt("map"), 5) << save;
+        EXPECT_EQ(store.getInt(R"(\ud83d)"), 2) << save;
+        EXPECT_EQ(store.getInt("\U0001F600"), 3) << save;
+        store.setInt("saved", 1);
+    }
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
 }
 
 std::string storeOf(int members, const std::string& value) {
@@ -205,6 +223,43 @@ TEST_F(StoreFile, ThatHasNoFolderNorCanMakeOneSaysWhy) {
     }
     if (readOnly) umount(stopped.c_str());
     EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(std::strerror(readOnly ? EROFS : EACCES))));
+}
+
+// As a folder on a stick that is not plugged in, which takes the next save once it is.
+TEST_F(StoreFile, InAFolderLinkedToNowhereSaysWhereItLeads) {
+    const auto& at = folder.path();
+    struct Case {
+        std::filesystem::path file;
+        std::vector<std::pair<std::string, std::string>> links;  // each name and where it leads
+        std::filesystem::path missing;                           // where the first link ends; none in a loop
+    };
+    const std::vector<Case> cases = {
+        {at / "data/store.json", {{"data", (at / "stick/data").string()}}, at / "stick/data"},
+        {at / "data/store.json", {{"data", "stick"}}, at / "stick"},
+        {at / "media/stick/data/store.json", {{"media", (at / "unplugged").string()}}, at / "unplugged"},
+        {at / "data/store.json", {{"data", "hop"}, {"hop", "stick/data"}}, at / "stick/data"},
+        {at / "data/store.json", {{"data", "loop"}, {"loop", "data"}}, {}},
+    };
+    for (const auto& [store, links, missing] : cases) {
+        for (const char* left : {"data", "hop", "loop", "media", "stick", "unplugged"})
+            std::filesystem::remove_all(at / left);
+        for (const auto& [name, target] : links) std::filesystem::create_symlink(target, at / name);
+        // A loop is known at the first reading already.
+        const std::string reason = missing.empty() ? std::strerror(ELOOP)
+                                                   : "cannot save " + store.string() + ": " +
+                                                         (at / links.front().first).string() + " leads to " +
+                                                         missing.string() + ", which is missing";
+        const CapturedLog report;
+        {
+            Store unplugged(store);
+            saveMap(unplugged, 2);
+            EXPECT_THAT(report.lines(), ElementsAre(AllOf(HasSubstr(store.string()), HasSubstr(reason))));
+            if (missing.empty()) continue;
+            std::filesystem::create_directories(missing);
+            saveMap(unplugged, 3);
+        }
+        EXPECT_EQ(Store(store).getInt("map"), 3) << store;
+    }
 }
 
 // Game A walks the map while game B, started at the same moment, still asks for consent.
