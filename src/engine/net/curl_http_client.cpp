@@ -109,8 +109,8 @@ public:
         return stage_ == Stage::Finished && (response_.succeeded || now >= requestedAt_ + kEarliestFailure);
     }
 
-    void deliver() const {
-        if (callback_) callback_(response_);
+    void deliver() {
+        if (callback_) callback_(std::move(response_));
     }
 
 private:
@@ -283,7 +283,7 @@ void CurlHttpClient::deliverReplies() {
         const auto transfer = next++;
         if (transfer->isDue(now_)) due.splice(due.end(), transfers_, transfer);
     }
-    for (const Transfer& transfer : due) transfer.deliver();
+    for (Transfer& transfer : due) transfer.deliver();
 }
 
 }  // namespace babbelwin

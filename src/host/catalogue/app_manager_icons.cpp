@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/net/curl_http_client.h"
-#include "engine/render/pixels.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "host/catalogue/app_manager.h"
 #include "host/server.h"
@@ -19,8 +19,7 @@ namespace {
 constexpr std::string_view kTickerName = "http_request_node";
 constexpr float kTickerSeconds = 0.02F;
 
-// In pixels. A larger picture is no icon; and no cell needs more than is kept.
-constexpr int kLongestIconSide = 2048;
+// In pixels. No cell needs more than is kept.
 constexpr int kLongestKeptSide = 256;
 // All the icons together keep to this, so that lists of hundreds of apps keep smaller ones. A few dozen apps
 // keep the largest.
@@ -52,15 +51,6 @@ bool isWebAddress(std::string_view address) {
     std::string scheme(address.substr(0, address.find("://")));
     for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return scheme.size() < address.size() && (scheme == "http" || scheme == "https");
-}
-
-// Null if the bytes are no picture of a sensible size.
-Ref<Texture> decodeIcon(std::string_view bytes, int longestSide) {
-    const auto claimed = Image::measure(bytes);
-    if (!claimed || std::max(claimed->width, claimed->height) > kLongestIconSide) return nullptr;
-    std::optional<Image> icon = Image::decode(bytes);
-    if (!icon) return nullptr;
-    return Texture::fromImage(shrunk(std::move(*icon), longestSide));
 }
 
 }  // namespace
@@ -122,7 +112,7 @@ void AppManager::sendIcon(IconPlace place) {
     pngTags_.insert(tag);
     ++iconsOnTheirWay_;
     http().get({app.app_image, tag, limits.silence, limits.time},
-               [this](const HttpResponse& response) { onResponseCallbackApp(response); });
+               [this](HttpResponse response) { onResponseCallbackApp(std::move(response)); });
 }
 
 bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
@@ -152,18 +142,24 @@ void AppManager::onIconFailed(const std::string& tag, const std::string& error) 
     runningScene().after(pause, [this, tag] { iconTries_[tag].resting = false; });
 }
 
-void AppManager::onResponseCallbackApp(const HttpResponse& response) {
-    --iconsOnTheirWay_;
-    const std::string& tag = response.request.tag;
+// An icon counts as on its way until it is decoded, so that no more replies wait for the decoder than
+// requests are allowed.
+void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (!response.succeeded) {
-        onIconFailed(tag, response.error);
+        --iconsOnTheirWay_;
+        onIconFailed(response.request.tag, response.error);
         return;
     }
-    const Ref<Texture> icon = decodeIcon(response.body, keptIconSide());
-    if (!icon) {
+    decoder_.decode(std::move(response.request.tag), std::move(response.body), keptIconSide());
+}
+
+void AppManager::onIconDecoded(const std::string& tag, std::optional<Image> decoded) {
+    --iconsOnTheirWay_;
+    if (!decoded) {
         onIconFailed(tag, "the reply is no usable picture");
         return;
     }
+    const Ref<Texture> icon = Texture::fromImage(std::move(*decoded));
     for (PromotedList* list : lists()) {
         for (APP_TYPE& app : list->apps) {
             if (!app.image && iconTag(*list, app) == tag) app.image = icon;
