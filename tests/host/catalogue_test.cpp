@@ -182,7 +182,7 @@ TEST(Catalogue, RefusesBadIconsAndShrinksLargeOnes) {
 
     stage.requests().answer("icons.test/b", blankPng(1024, 512));
     stage.step(2);
-    EXPECT_EQ(catalogue().xinList().apps[0].image->size(), (Size{256, 128}));
+    EXPECT_EQ(catalogue().xinList().apps[0].image->size(), (Size{254, 127}));
 }
 
 // A grainy picture, which takes as long to decode as a real icon of its size.
@@ -217,7 +217,7 @@ TEST(Catalogue, DecodesIconsBesideTheGame) {
     EXPECT_FALSE(catalogue().tuichuList().apps[0].image);
     stage.step();
     ASSERT_TRUE(catalogue().tuichuList().apps[0].image);
-    EXPECT_EQ(catalogue().tuichuList().apps[0].image->size(), (Size{256, 256}));
+    EXPECT_EQ(catalogue().tuichuList().apps[0].image->size(), (Size{254, 254}));
 }
 
 // A run that ends while its icons are decoded leaves their pictures to no one: the next run counts and

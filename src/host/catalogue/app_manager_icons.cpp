@@ -19,8 +19,10 @@ namespace {
 constexpr std::string_view kTickerName = "http_request_node";
 constexpr float kTickerSeconds = 0.02F;
 
-// In pixels. No cell needs more than is kept.
-constexpr int kLongestKeptSide = 256;
+// In pixels. No cell needs more than is kept. With its border of a pixel, an icon of 254 leaves room for
+// sixteen on one of the GPU's shared pages of 1024, where one of 256 leaves room for nine: 84 icons then need
+// six pages, not ten, and the frame that makes a page pays for it.
+constexpr int kLongestKeptSide = 254;
 // All the icons together keep to this, so that lists of hundreds of apps keep smaller ones. A few dozen apps
 // keep the largest.
 constexpr double kIconBytes = 48.0 * 1024 * 1024;
