@@ -10,6 +10,7 @@ struct Request {
     std::string route;
     std::pair<int, int> size{1024, 768};
     int runs = 1;
+    std::string server;  // empty for the route's own
     PlayOptions play;
 };
 
@@ -24,6 +25,7 @@ void describeOptions(CLI::App& app, Request& request) {
     app.add_option("--runs", request.runs, "Play this many times, with one seed after another");
     app.add_flag("--mischief", request.play.mischief, "Put a toddler's input between the moves");
     app.add_option("--shots", request.play.shots, "Save screenshots in this folder");
+    app.add_option("--server", request.server, "Play against this server, over real HTTP");
 }
 
 bool playOnce(const Request& request) {
@@ -35,6 +37,7 @@ bool playOnce(const Request& request) {
     // Said first, so that a crash leaves its seed behind.
     std::cout << request.route << ", seed " << request.play.seed << ": " << std::flush;
     try {
+        if (!request.server.empty()) useServer(bench, request.server);
         if (route.setUp) route.setUp(bench);
         Game game(bench, Game::Parent::New);
         Player player(game, request.play);

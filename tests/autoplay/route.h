@@ -16,6 +16,9 @@ struct Route {
 
 std::map<std::string, Route>& routes();
 
+// Has the game ask `url` for what the README's server answers, over real HTTP; the route then keeps to it.
+void useServer(BenchOptions& options, const std::string& url);
+
 // One at the end of each file in routes/ puts its route on the list.
 struct RouteEntry {
     RouteEntry(const std::string& name, Route route) { routes()[name] = std::move(route); }

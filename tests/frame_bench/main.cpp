@@ -33,6 +33,7 @@ struct Options {
     Size size;
     bool twins = false;
     double listOver = 0;  // milliseconds; 0 lists nothing
+    std::string server;   // empty for the route's own
 };
 
 // In milliseconds. CPU time leaves out the waiting for a core, so it holds on a busy machine too.
@@ -159,6 +160,7 @@ private:
 void measure(const std::string& name, const Options& options) {
     const Route& route = routes().at(name);
     BenchOptions bench{.size = options.size, .draws = true};
+    if (!options.server.empty()) useServer(bench, options.server);
     if (route.setUp) route.setUp(bench);
     resetPeakMemory();
     Game game(bench, Game::Parent::New);
@@ -181,6 +183,7 @@ int run(int argc, char** argv) {
     app.add_flag("--twins", options.twins, "Play with twins");
     app.add_option("--list-over", options.listOver,
                    "List the frames whose update and submission take more milliseconds");
+    app.add_option("--server", options.server, "Play against this server, over real HTTP");
     CLI11_PARSE(app, argc, argv);
     options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
 

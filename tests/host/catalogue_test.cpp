@@ -174,15 +174,75 @@ TEST(Catalogue, RefusesBadIconsAndShrinksLargeOnes) {
          {std::string("no picture"), iconBytes().substr(0, 200), blankPng(4000, 1)}) {
         for (int step = 0; step < 5 * 60 && !isAsked("http://icons.test/a"); ++step) stage.step();
         stage.requests().answer("icons.test/a", bad);
-        stage.step();
+        stage.step(2);
     }
     EXPECT_FALSE(catalogue().tuichuList().apps[0].image);
     EXPECT_TRUE(catalogue().iconGivenUp(catalogue().tuichuList(), 0));
     EXPECT_EQ(stage.countRequests("icons.test/a"), 3);
 
     stage.requests().answer("icons.test/b", blankPng(1024, 512));
+    stage.step(2);
+    EXPECT_EQ(catalogue().xinList().apps[0].image->size(), (Size{254, 127}));
+}
+
+// A grainy picture, which takes as long to decode as a real icon of its size.
+std::string grainyPng(int side) {
+    Random grain(static_cast<std::uint64_t>(side));
+    Image image = Image::blank(side, side);
+    for (std::uint8_t& byte : image.rgba) byte = static_cast<std::uint8_t>(grain.next());
+    const TemporaryFolder folder;
+    const auto path = folder.write("icon.png", "");
+    EXPECT_TRUE(image.save(path));
+    return readFile(path);
+}
+
+void awaitIconRequests(Stage& stage, std::ptrdiff_t count) {
+    const auto asked = [&stage] {
+        return std::ranges::count_if(stage.requests().pending(), [](const HttpRequest& request) {
+            return request.url.starts_with("http://icons.test/");
+        });
+    };
+    for (int step = 0; step < 5 * 60 && asked() < count; ++step) stage.step();
+    ASSERT_EQ(asked(), count);
+}
+
+// The step that brings an icon leaves its decoding to another thread, and a later step takes the picture.
+TEST(Catalogue, DecodesIconsBesideTheGame) {
+    Stage stage;
+    stage.enter(SCENE_MAP);  // the title would ask for icons too
+    stage.answerLists({"a"}, {"b"}, {"c"});
+    awaitIconRequests(stage, 3);
+    stage.requests().answer("icons.test/a", grainyPng(1024));
     stage.step();
-    EXPECT_EQ(catalogue().xinList().apps[0].image->size(), (Size{256, 128}));
+    EXPECT_FALSE(catalogue().tuichuList().apps[0].image);
+    stage.step();
+    ASSERT_TRUE(catalogue().tuichuList().apps[0].image);
+    EXPECT_EQ(catalogue().tuichuList().apps[0].image->size(), (Size{254, 254}));
+}
+
+// A run that ends while its icons are decoded leaves their pictures to no one: the next run counts and
+// fetches its own as if there had been none, and the end waits for no more than the icon at hand.
+TEST(Catalogue, AnEndedRunLeavesItsIconsToNoOne) {
+    const std::string large = grainyPng(2048);
+    for (const bool decodedBeforeTheEnd : {true, false}) {
+        Stage stage;
+        stage.enter(SCENE_MAP);  // the title would ask for icons too
+        stage.answerLists({"a"}, {"b"}, {"c", "d"});
+        awaitIconRequests(stage, 4);
+        for (const char* name : {"a", "b", "c", "d"})
+            stage.requests().answer(std::string("icons.test/") + name, large);
+        stage.engine().step();  // not the bench's step, which would wait for the decoder
+        if (decodedBeforeTheEnd) catalogue().awaitIconDecodes();  // their pictures wait in the mailbox
+    }
+    Stage stage;
+    stage.enter(SCENE_MAP);
+    stage.answerLists({"a"}, {"b"}, {"c", "d"});
+    stage.serveIcons(1);
+    for (const PromotedList* list :
+         {&catalogue().tuichuList(), &catalogue().xinList(), &catalogue().huobaoList()}) {
+        for (const APP_TYPE& app : list->apps) EXPECT_TRUE(app.image) << app.app_name;
+    }
+    EXPECT_EQ(stage.countRequests("icons.test/"), 4);
 }
 
 TEST(Catalogue, TriesABrokenIconAFewTimesWithGrowingPausesAndFetchesTheOthersMeanwhile) {

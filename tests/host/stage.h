@@ -101,6 +101,11 @@ public:
         }
         return made;
     }
+
+protected:
+    // The test's server answers at once. So that the steps count as they would with no decoder of its own,
+    // the icons that have come are decoded before the next step, which then delivers them.
+    void beforeEachStep() override { AppManager::getInstance().awaitIconDecodes(); }
 };
 
 }  // namespace babbelwin

@@ -27,7 +27,10 @@ Bench::Bench(const BenchOptions& options)
                .seed = options.seed}) {}
 
 void Bench::step(int steps) {
-    for (int i = 0; i < steps; ++i) engine_.step();
+    for (int i = 0; i < steps; ++i) {
+        beforeEachStep();
+        engine_.step();
+    }
 }
 
 void Bench::wait(double seconds) {

@@ -37,6 +37,9 @@ struct BenchOptions {
 class Bench {
 public:
     explicit Bench(const BenchOptions& options = {});
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+    virtual ~Bench() = default;
 
     Engine& engine() { return engine_; }
 
@@ -60,6 +63,10 @@ public:
     FakeHttpClient& requests() { return *requests_; }
     RecordingHost& hostCalls() { return *hostCalls_; }
     std::vector<std::string> log() const { return log_.lines(); }
+
+protected:
+    // For a bench that must wait for some other thread before each step.
+    virtual void beforeEachStep() {}
 
 private:
     CapturedLog log_;

@@ -45,7 +45,7 @@ void FakeHttpClient::poll(double seconds) {
         if (!exchange.response.succeeded && now_ < exchange.requestedAt + kEarliestFailure) {
             settled_.push_back(std::move(exchange));
         } else if (exchange.callback) {
-            exchange.callback(exchange.response);
+            exchange.callback(std::move(exchange.response));
         }
     }
 }

@@ -24,8 +24,10 @@ using std::chrono::milliseconds;
 constexpr const char* kProtocols = "http,https";
 constexpr long kFirstSuccessStatus = 200;
 constexpr long kLastSuccessStatus = 299;
-// A fast server would otherwise pour a whole large body into one frame.
-constexpr std::size_t kBytesPerPoll = std::size_t{256} << 10U;
+// Of each transfer, in one poll. A fast server would otherwise pour a whole large body into one frame. Taking
+// this much of each of four icons costs a frame well under a millisecond, and still brings each of them
+// nearly 8 MB a second at 60 frames.
+constexpr std::size_t kBytesPerPoll = std::size_t{128} << 10U;
 
 // A proxy cannot reach this machine's own servers. Naming any host hides the user's list, so that is added.
 std::string hostsWithoutProxy() {
@@ -109,8 +111,8 @@ public:
         return stage_ == Stage::Finished && (response_.succeeded || now >= requestedAt_ + kEarliestFailure);
     }
 
-    void deliver() const {
-        if (callback_) callback_(response_);
+    void deliver() {
+        if (callback_) callback_(std::move(response_));
     }
 
 private:
@@ -288,7 +290,7 @@ void CurlHttpClient::deliverReplies() {
         const auto transfer = next++;
         if (transfer->isDue(now_)) due.splice(due.end(), transfers_, transfer);
     }
-    for (const Transfer& transfer : due) transfer.deliver();
+    for (Transfer& transfer : due) transfer.deliver();
 }
 
 }  // namespace babbelwin

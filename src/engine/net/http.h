@@ -23,7 +23,8 @@ struct HttpResponse {
 
 class HttpClient {
 public:
-    using Callback = std::function<void(const HttpResponse&)>;
+    // The response is the callback's to keep, so that a large body need not be copied.
+    using Callback = std::function<void(HttpResponse)>;
     static constexpr double kEarliestFailure = 1;  // seconds after the request
 
     virtual ~HttpClient() = default;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/net/curl_http_client.h"
-#include "engine/render/pixels.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "host/catalogue/app_manager.h"
 #include "host/privacy/policy_manager.h"
@@ -20,9 +20,10 @@ namespace {
 constexpr std::string_view kTickerName = "http_request_node";
 constexpr float kTickerSeconds = 0.02F;
 
-// In pixels. A larger picture is no icon; and no cell needs more than is kept.
-constexpr int kLongestIconSide = 2048;
-constexpr int kLongestKeptSide = 256;
+// In pixels. No cell needs more than is kept. With its border of a pixel, an icon of 254 leaves room for
+// sixteen on one of the GPU's shared pages of 1024, where one of 256 leaves room for nine: 84 icons then need
+// six pages, not ten, and the frame that makes a page pays for it.
+constexpr int kLongestKeptSide = 254;
 // All the icons together keep to this, so that lists of hundreds of apps keep smaller ones. A few dozen apps
 // keep the largest.
 constexpr double kIconBytes = 48.0 * 1024 * 1024;
@@ -58,15 +59,6 @@ bool isWebAddress(std::string_view address) {
     std::string scheme(address.substr(0, address.find("://")));
     for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return scheme.size() < address.size() && (scheme == "http" || scheme == "https");
-}
-
-// Null if the bytes are no picture of a sensible size.
-Ref<Texture> decodeIcon(std::string_view bytes, int longestSide) {
-    const auto claimed = Image::measure(bytes);
-    if (!claimed || std::max(claimed->width, claimed->height) > kLongestIconSide) return nullptr;
-    std::optional<Image> icon = Image::decode(bytes);
-    if (!icon) return nullptr;
-    return Texture::fromImage(shrunk(std::move(*icon), longestSide));
 }
 
 }  // namespace
@@ -126,7 +118,7 @@ void AppManager::sendIcon(IconPlace place) {
     pngTags_.insert(tag);
     ++iconsOnTheirWay_;
     http().get({app.app_image, tag, kIconSilences.at(std::min(failures, kTriesBeforeGivingUp - 1))},
-               [this](const HttpResponse& response) { onResponseCallbackApp(response); });
+               [this](HttpResponse response) { onResponseCallbackApp(std::move(response)); });
 }
 
 bool AppManager::iconGivenUp(const PromotedList& list, int index) const {
@@ -160,18 +152,24 @@ float AppManager::restAfter(int failures) {
            static_cast<float>(1 << std::min(failures - kTriesBeforeGivingUp, kLongRestDoublings));
 }
 
-void AppManager::onResponseCallbackApp(const HttpResponse& response) {
-    --iconsOnTheirWay_;
-    const std::string& tag = response.request.tag;
+// An icon counts as on its way until it is decoded, so that no more replies wait for the decoder than
+// requests are allowed.
+void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (!response.succeeded) {
-        onIconFailed(tag, response.error);
+        --iconsOnTheirWay_;
+        onIconFailed(response.request.tag, response.error);
         return;
     }
-    const Ref<Texture> icon = decodeIcon(response.body, keptIconSide());
-    if (!icon) {
+    decoder_.decode(std::move(response.request.tag), std::move(response.body), keptIconSide());
+}
+
+void AppManager::onIconDecoded(const std::string& tag, std::optional<Image> decoded) {
+    --iconsOnTheirWay_;
+    if (!decoded) {
         onIconFailed(tag, "the reply is no usable picture");
         return;
     }
+    const Ref<Texture> icon = Texture::fromImage(std::move(*decoded));
     for (PromotedList* list : lists()) {
         for (APP_TYPE& app : list->apps) {
             if (!app.image && iconTag(*list, app) == tag) app.image = icon;

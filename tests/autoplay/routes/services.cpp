@@ -1,4 +1,5 @@
-// A parent's tour of a first start, against the sample server over real HTTP.
+// A parent's tour of a first start over real HTTP, against the sample server or any server given with
+// --server. Of a server that is not the sample, the tour assumes only what the README promises.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -23,7 +24,15 @@ namespace {
 constexpr double kSettleSeconds = 0.7;
 constexpr int kBedtimeLevel = 6;
 
+constexpr std::string_view kSamplePolicyStart = "Babbelwin is a game";
+
+// Whether the server is the sample, whose content the tour knows.
+bool playsSample = false;
+
+// Unless a server was given.
 void useSampleServer(BenchOptions& options) {
+    playsSample = options.http == nullptr;
+    if (!playsSample) return;
     static const SampleServer server(options.assets);
     options.server = server.url();
     options.http = std::make_shared<CurlHttpClient>();
@@ -64,20 +73,31 @@ bool showsIcon(Node* cell) {
            });
 }
 
-void awaitIcons(Player& player, const Node& cells) {
-    await(player, "the icons", [&cells] { return std::ranges::all_of(cells.children(), showsIcon); });
+// In every cell that the list can fill.
+void awaitIcons(Player& player, const Node& cells, const PromotedList& list) {
+    player.require(list.size() > 0, "the server's list of type " + std::to_string(list.type) + " is empty");
+    const auto filled = std::min<std::ptrdiff_t>(std::ssize(cells.children()), list.size());
+    await(player, "the icons",
+          [&cells, filled] { return std::ranges::count_if(cells.children(), showsIcon) >= filled; });
     player.wait(kSettleSeconds);
 }
 
+Node& lastIcon(const Node& cells) {
+    const std::vector<Node*> shown = cells.children();
+    return **std::find_if(shown.rbegin(), shown.rend(), showsIcon);
+}
+
 void openApp(Player& player, const Node& cell, const PromotedList& list) {
-    const APP_TYPE& app = *std::ranges::find(list.apps, cell.name(), &APP_TYPE::app_name);
+    const auto found = std::ranges::find(list.apps, cell.name(), &APP_TYPE::app_name);
+    player.require(found != list.apps.end(), "a cell names no app of its list");
+    const APP_TYPE& app = *found;
     tapForHostCall(player, cell, app.is_recommend ? "onDownApp" : "onApp");
     player.require(player.game().hostCalls().calls().back().argument == app.app_link, "the wrong app opened");
 }
 
 void scrollToEnd(Player& player, Node& view) {
     const ScrollView& scroll = *findInScene<ScrollView>(view);
-    player.require(scroll.offset().y < 0, "there is nothing to scroll to");
+    player.require(scroll.offset().y < 0 || !playsSample, "there is nothing to scroll to");
     playUntil(
         player, "the end of the page", [&scroll] { return scroll.offset().y == 0; },
         [&player] {
@@ -88,7 +108,8 @@ void scrollToEnd(Player& player, Node& view) {
 void readPolicy(Player& player) {
     const Weak<Node> policy = meet<YinSiZhengCeKuangView>(player, "the policy");
     await(player, "the policy's text", [&policy] { return policy->find("scroll_view") != nullptr; });
-    player.require(policy->part<Text>("info").text().starts_with("Babbelwin is a game"), "a wrong policy");
+    const std::string& text = policy->part<Text>("info").text();
+    player.require(playsSample ? text.starts_with(kSamplePolicyStart) : !text.empty(), "a wrong policy");
     player.shot("policy");
     scrollToEnd(player, *policy);
     player.shot("policy-end");
@@ -110,16 +131,17 @@ void giveConsent(Player& player) {
 void tryTeaser(Player& player) {
     await(player, "the teaser", [] { return findInScene<AddMoreView>()->isShown(); });
     const Node& cells = findInScene<AddMoreView>()->part("root");
-    awaitIcons(player, cells);
+    const AppManager& catalogue = AppManager::getInstance();
+    awaitIcons(player, cells, catalogue.huobaoList());
     player.shot("teaser");
-    openApp(player, *cells.children().front(), AppManager::getInstance().xinList());
-    openApp(player, *cells.children().back(), AppManager::getInstance().huobaoList());
+    openApp(player, *cells.children().front(), catalogue.xinList());
+    openApp(player, lastIcon(cells), catalogue.huobaoList());
 }
 
 void browsePage(Player& player) {
     const AppManager& catalogue = AppManager::getInstance();
     const Weak<Node> page = meet<AppView>(player, "the promoted-apps page");
-    awaitIcons(player, page->part("gundong/xin"));
+    awaitIcons(player, page->part("gundong/xin"), catalogue.xinList());
     const auto lastApp = [&]() -> Node* {
         const std::vector<Node*> rows = page->part("gundong/gengduo").children();
         return rows.empty() ? nullptr
@@ -149,9 +171,9 @@ void visitTitleWidgets(Player& player) {
 void visitExitDialog(Player& player) {
     player.pressBack();
     const Weak<Node> dialog = meet<TuiChuView>(player, "the exit dialog");
-    awaitIcons(player, dialog->part("gengduo"));
+    awaitIcons(player, dialog->part("gengduo"), AppManager::getInstance().tuichuList());
     player.shot("exit");
-    openApp(player, *dialog->part("gengduo").children().back(), AppManager::getInstance().tuichuList());
+    openApp(player, lastIcon(dialog->part("gengduo")), AppManager::getInstance().tuichuList());
     player.tap(dialog->part("more_apps"));
     browsePage(player);
     tapForHostCall(player, dialog->part("tuichu"), "onExit");
@@ -168,9 +190,9 @@ void visitMenuButton(Player& player) {
 void visitYouMayLike(Player& player) {
     goToLevel(player, kBedtimeLevel);
     const Weak<Node> popup = meet<CaiNiXiHuanView>(player, "the you-may-like popup");
-    awaitIcons(player, popup->part("bg/kuang_root"));
+    awaitIcons(player, popup->part("bg/kuang_root"), AppManager::getInstance().huobaoList());
     player.shot("you-may-like");
-    openApp(player, *popup->part("bg/kuang_root").children().back(), AppManager::getInstance().huobaoList());
+    openApp(player, lastIcon(popup->part("bg/kuang_root")), AppManager::getInstance().huobaoList());
     player.tap(popup->part("bg/btn_more"));
     browsePage(player);
     player.require(!currentView()->isActive(), "the level runs on under the popup");
