@@ -25,9 +25,9 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kFirstSuccessStatus = 200;
 constexpr long kLastSuccessStatus = 299;
 // Of each transfer, in one poll. A fast server would otherwise pour a whole large body into one frame. Taking
-// this much of each of four icons costs a frame well under a millisecond, and still brings each of them
-// nearly 8 MB a second at 60 frames.
-constexpr std::size_t kBytesPerPoll = std::size_t{128} << 10U;
+// this much of each of four icons of store size keeps the frames in which they stream in well under two
+// milliseconds of the game's own work, and still brings each of them nearly 4 MB a second at 60 frames.
+constexpr std::size_t kBytesPerPoll = std::size_t{64} << 10U;
 
 // A proxy cannot reach this machine's own servers. Naming any host hides the user's list, so that is added.
 std::string hostsWithoutProxy() {

@@ -147,7 +147,7 @@ TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
     constexpr std::size_t kBytes = 4'000'000;
     client.emplace();
     EXPECT_EQ(fetch(base + "/bytes/" + std::to_string(kBytes)).body.size(), kBytes);
-    EXPECT_GE(clock, 30);  // at most 128 KiB a poll
+    EXPECT_GE(clock, 60);  // at most 64 KiB a poll
 }
 
 TEST_F(Http, GivesUpOnASilentServer) {
