@@ -127,13 +127,19 @@ private:
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* receiver) {
         Transfer& transfer = *static_cast<Transfer*>(receiver);
         if (count > transfer.room_) return 0;
-        transfer.paused_ = transfer.bytesThisPoll_ >= kBytesPerPoll;
+        transfer.paused_ = !transfer.mayTakeThisPoll(count);
         if (transfer.paused_) return CURL_WRITEFUNC_PAUSE;
         if (transfer.response_.body.empty()) transfer.reserveBody();
         transfer.bytesThisPoll_ += count;
         transfer.room_ -= count;
         transfer.response_.body.append(bytes, count);
         return count;
+    }
+
+    // A piece that would go over this poll's share waits, whole, for the next poll. The first piece of a poll
+    // is always taken, so that none can wait for ever.
+    bool mayTakeThisPoll(std::size_t count) const {
+        return bytesThisPoll_ == 0 || bytesThisPoll_ + count <= kBytesPerPoll;
     }
 
     // Growing by doubling would copy megabytes within one frame.

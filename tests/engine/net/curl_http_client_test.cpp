@@ -40,6 +40,17 @@ protected:
                 return sink.write(std::string(1000, 'x').data(), 1000);
             });
         });
+        // Sends its bytes in pieces of the size given, so that curl hands them over in pieces of odd sizes.
+        server.Get(R"(/pieces/(\d+)/(\d+))", [](const Request& request, Response& response) {
+            response.set_chunked_content_provider(
+                "image/png", [piece = std::stoul(request.matches[1]), left = std::stoul(request.matches[2])](
+                                 std::size_t, httplib::DataSink& sink) mutable {
+                    const std::string bytes(std::min(piece, left), 'x');
+                    left -= bytes.size();
+                    if (bytes.empty()) sink.done();
+                    return bytes.empty() || sink.write(bytes.data(), bytes.size());
+                });
+        });
         server.Get("/trickle", [](const Request&, Response& response) {
             response.set_chunked_content_provider("text/plain",
                                                   [sent = 0](std::size_t, httplib::DataSink& sink) mutable {
@@ -145,9 +156,15 @@ TEST_F(Http, FailsWithAReasonAndWithoutABody) {
 
 TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
     constexpr std::size_t kBytes = 4'000'000;
-    client.emplace();
-    EXPECT_EQ(fetch(base + "/bytes/" + std::to_string(kBytes)).body.size(), kBytes);
-    EXPECT_GE(clock, 60);  // at most 64 KiB a poll
+    constexpr std::size_t kMostBytesAPoll = 64 << 10;
+    constexpr std::size_t kOddPiece = 9000;
+    for (const std::string& path : {"/bytes/" + std::to_string(kBytes),
+                                    "/pieces/" + std::to_string(kOddPiece) + "/" + std::to_string(kBytes)}) {
+        client.emplace();
+        clock = 0;
+        EXPECT_EQ(fetch(base + path).body.size(), kBytes) << path;
+        EXPECT_GT(clock * kMostBytesAPoll, kBytes) << path;
+    }
 }
 
 TEST_F(Http, GivesUpOnASilentServer) {
