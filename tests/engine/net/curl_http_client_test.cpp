@@ -174,16 +174,18 @@ TEST_F(Http, GivesUpOnASilentServer) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
 }
 
-// A transfer is judged by what it brings, and not by how long it takes in all.
+// A transfer is judged by what it brings, and not by how long it takes in all. curl reads a transfer's rate
+// once a second, so a rate judged over one second alone could be read before the first bytes came.
 TEST_F(Http, CutsWhatTricklesAndNotWhatIsSlowButMoving) {
     constexpr std::size_t kSlowest = 1024;
     constexpr std::size_t kBytes = 20'000;
+    constexpr auto kJudgedOver = 2s;
     struct Case {
         std::size_t rate;  // bytes a second
         bool succeeds;
     };
     for (const Case slow : {Case{4 * kSlowest, true}, Case{kSlowest / 10, false}}) {
-        client.emplace(HttpLimits{.slowest = kSlowest, .slowFor = 1s});
+        client.emplace(HttpLimits{.slowest = kSlowest, .slowFor = kJudgedOver});
         const auto started = std::chrono::steady_clock::now();
         const HttpResponse reply =
             fetch(base + "/paced/" + std::to_string(slow.rate) + "/" + std::to_string(kBytes));
