@@ -38,19 +38,19 @@ bool isShownInThisWindow(const Node& trophy, Vec2 place) {
     return std::abs(kept.x - place.x) <= kTruncated && std::abs(kept.y - place.y) <= kTruncated;
 }
 
-// A trophy with no place stored, or with one that this window does not show, stands on its shelf. Only the
-// first is stored: the other place is the child's, and waits in the store for a window that shows it, until
-// the child drags the trophy again.
+// A trophy with no place stored stands on its shelf, and that place is stored; the first trophy also shows
+// how to drag it. A trophy stored where this window does not show it stands on its shelf too, with no hint:
+// that place is the child's, and waits in the store for a window that shows it, until the child drags the
+// trophy again.
 void restorePlace(Node& trophy) {
     const TROPHY_TYPE record = recordOf(trophy);
-    const bool hasPlace = record.x != 0 || record.y != 0;
-    const Vec2 stored{static_cast<float>(record.x), static_cast<float>(record.y)};
-    if (hasPlace && isShownInThisWindow(trophy, stored)) {
-        trophy.setPosition(stored);
+    if (record.x == 0 && record.y == 0) {
+        if (record.id == kHintedTrophy) effects().addMoveHead(trophy, windowSize().middle());
+        storePlace(trophy);
         return;
     }
-    if (record.id == kHintedTrophy) effects().addMoveHead(trophy, windowSize().middle());
-    if (!hasPlace) storePlace(trophy);
+    const Vec2 stored{static_cast<float>(record.x), static_cast<float>(record.y)};
+    if (isShownInThisWindow(trophy, stored)) trophy.setPosition(stored);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(Trophies, ATrophyStoredWhereNoWindowReachesComesBackToBeDragged) {
     options.store = std::make_shared<Store>(file);
     start(SCENE_TROPHY);
     ASSERT_TRUE(isWithinReach(trophy(1)));
-    EXPECT_TRUE(isHinting());
+    EXPECT_FALSE(isHinting()) << "a trophy with a stored place has been dragged before";
 
     game->drag(middleOf(trophy(1)), {400, 400});
     EXPECT_EQ(middleOf(trophy(1)), (Vec2{400, 400}));
@@ -98,7 +98,7 @@ TEST_F(Trophies, ATrophyStoredWhereNoWindowReachesComesBackToBeDragged) {
 }
 
 // A place that this window does not show leaves the trophy on its shelf, and stays stored until the child
-// drags the trophy; one that it shows is used as it is.
+// drags the trophy; one that it shows is used as it is. Either way the first trophy shows no hint.
 TEST_F(Trophies, APlaceOutsideThisWindowWaitsInTheStore) {
     struct Case {
         Size window;
@@ -109,21 +109,22 @@ TEST_F(Trophies, APlaceOutsideThisWindowWaitsInTheStore) {
                                      {{1024, 768}, {512, 10500}, false}, {{1024, 768}, {1259, 487}, false},
                                      {{2340, 1080}, {1259, 487}, true},  {{4096, 200}, {-7000, 384}, true},
                                      {{1024, 768}, {300, 200}, true}};
-    win(2);
+    win(1);
     for (const auto& [window, place, shown] : cases) {
         options.size = window;
-        options.store->setInt("trophy2_x", static_cast<int>(place.x));
-        options.store->setInt("trophy2_y", static_cast<int>(place.y));
+        options.store->setInt("trophy1_x", static_cast<int>(place.x));
+        options.store->setInt("trophy1_y", static_cast<int>(place.y));
         start(SCENE_TROPHY);
-        EXPECT_EQ(trophy(2).position() == place, shown) << place.x << ", " << place.y;
-        ASSERT_TRUE(isWithinReach(trophy(2)));
-        EXPECT_EQ(storedPlace(2), place);
+        EXPECT_EQ(trophy(1).position() == place, shown) << place.x << ", " << place.y;
+        ASSERT_TRUE(isWithinReach(trophy(1)));
+        EXPECT_FALSE(isHinting()) << place.x << ", " << place.y;
+        EXPECT_EQ(storedPlace(1), place);
 
         const Vec2 drop{400, std::min(400.0F, window.height / 2)};
-        game->drag(middleOf(trophy(2)), drop);
-        EXPECT_NEAR(middleOf(trophy(2)).x, drop.x, 0.01) << place.x << ", " << place.y;
-        EXPECT_NEAR(middleOf(trophy(2)).y, drop.y, 0.01) << place.x << ", " << place.y;
-        EXPECT_EQ(storedPlace(2), (Vec2{std::trunc(trophy(2).x()), std::trunc(trophy(2).y())}));
+        game->drag(middleOf(trophy(1)), drop);
+        EXPECT_NEAR(middleOf(trophy(1)).x, drop.x, 0.01) << place.x << ", " << place.y;
+        EXPECT_NEAR(middleOf(trophy(1)).y, drop.y, 0.01) << place.x << ", " << place.y;
+        EXPECT_EQ(storedPlace(1), (Vec2{std::trunc(trophy(1).x()), std::trunc(trophy(1).y())}));
     }
 }
 
