@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "autoplay/player.h"
 #include "framework/wiring.h"
 
@@ -151,6 +153,51 @@ TEST_F(Scenes, HintsStandOnTheirNodeOneOfAKind) {
     effects().addInstructHead(thing, HEAD_TOP, HEADMOVE_DOWN);
     game.wait(1.5);
     EXPECT_NEAR(effects().part(kInstructHeadName).y(), 315, 0.1);
+}
+
+constexpr int kStepsOfASlide = 60;
+
+bool isInside(const Rect& box, Size window) {
+    constexpr float kRounding = 0.01F;
+    return box.left() >= -kRounding && box.bottom() >= -kRounding &&
+           box.right() <= window.width + kRounding && box.top() <= window.height + kRounding;
+}
+
+// The hand hangs to the right of its fingertip and below it, and to the other side of an edge that is in its
+// way; its fingertip slides from the one point to the other all the same.
+TEST(SlidingHand, StaysWholeInsideTheWindowOnItsWay) {
+    struct Case {
+        Size window;
+        Vec2 from;
+        Vec2 to;
+        Vec2 hangs;  // +1 as drawn, -1 mirrored
+    };
+    const std::vector<Case> cases = {
+        {{1024, 768}, {956, 130}, {376, 476}, {-1, 1}},     // from a thing by the right edge
+        {{800, 600}, {747, 102}, {294, 372}, {-1, 1}},      // the same, smaller
+        {{1024, 768}, {300, 400}, {1000, 400}, {-1, 1}},    // to a place by the right edge
+        {{1024, 768}, {548, 74}, {150, 180}, {1, -1}},      // from a thing on the floor
+        {{2520, 1080}, {2430, 107}, {737, 180}, {-1, -1}},  // from a corner
+        {{1024, 768}, {30, 700}, {400, 300}, {1, 1}},       // by the left and the top edge it hangs as drawn
+        {{2340, 1080}, {1794, 183}, {1170, 600}, {1, 1}},   // far enough from every edge
+    };
+    for (const auto& [window, from, to, hangs] : cases) {
+        Game game({.size = window});
+        game.enter(SCENE_MAP);
+        effects().addMoveHead(from, to);
+        const Weak<Node> hand = effects().part(kMoveHeadName);
+        EXPECT_EQ((Vec2{std::copysign(1.0F, hand->scaleX()), std::copysign(1.0F, hand->scaleY())}), hangs)
+            << from.x << ", " << from.y;
+        std::vector<Vec2> fingertip;
+        for (int step = 0; step <= kStepsOfASlide; ++step) {
+            EXPECT_TRUE(isInside(hand->windowBox(), window))
+                << from.x << ", " << from.y << " at step " << step;
+            fingertip.push_back(hand->position());
+            game.step();
+        }
+        EXPECT_EQ(fingertip.front(), from);
+        EXPECT_EQ(fingertip.back(), to);
+    }
 }
 
 TEST_F(Scenes, ALoopStartedAgainAfterASwitchCanBeStopped) {

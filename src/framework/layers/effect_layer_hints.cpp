@@ -20,6 +20,7 @@ constexpr const char* kFingerDown = "tishi2_gongju.png";
 constexpr Vec2 kFingertip{0.25F, 0.7F};
 constexpr float kFingerFrameSeconds = 0.3F;
 
+// The hand hangs to the right of its fingertip and below it.
 constexpr Vec2 kHandTip{0.2F, 1};
 constexpr float kHandSlideSeconds = 1;
 constexpr float kHandReturnSeconds = 0.01F;
@@ -64,6 +65,34 @@ Vec2 fingerPlace(const Node& target, HEADPOSITION position) {
     return target.windowPosition() + sizeOnScreen(target).at(fromAnchor);
 }
 
+// What the hand covers over its whole slide: the box around where it starts and where it ends.
+Rect slideCover(Node& hand, Vec2 from, Vec2 to) {
+    hand.setPosition(to);
+    const Rect end = hand.windowBox();
+    hand.setPosition(from);
+    return hand.windowBox().covering(end);
+}
+
+bool fitsAcross(const Rect& box) {
+    return box.left() >= 0 && box.right() <= windowSize().width;
+}
+
+bool fitsUpright(const Rect& box) {
+    return box.bottom() >= 0 && box.top() <= windowSize().height;
+}
+
+// A thing near an edge of the window would leave part of the hand outside it, so there the hand hangs to the
+// other side of its fingertip, mirrored, if it is whole so. The fingertip and its path stay as they are.
+void hangInsideWindow(Node& hand, Vec2 from, Vec2 to) {
+    const Vec2 scale{hand.scaleX(), hand.scaleY()};
+    const Rect hanging = slideCover(hand, from, to);
+    hand.setScale(Vec2{-scale.x, -scale.y});
+    const Rect mirrored = slideCover(hand, from, to);
+    const bool mirrorsAcross = !fitsAcross(hanging) && fitsAcross(mirrored);
+    const bool mirrorsUpright = !fitsUpright(hanging) && fitsUpright(mirrored);
+    hand.setScale(Vec2{mirrorsAcross ? -scale.x : scale.x, mirrorsUpright ? -scale.y : scale.y});
+}
+
 }  // namespace
 
 void QuibEffectLayer::addInstructHead(const Node& node, HEADPOSITION position, HEADMOVE move, bool pushOut) {
@@ -85,7 +114,7 @@ void QuibEffectLayer::addClickHead(const Node& node, HEADPOSITION position) {
 void QuibEffectLayer::addMoveHead(Vec2 from, Vec2 to) {
     Node& hand = addHead(kMoveHeadName, "head.png");
     hand.setAnchor(kHandTip);
-    hand.setPosition(from);
+    hangInsideWindow(hand, from, to);
     hand.run(forever(sequence({moveTo(kHandSlideSeconds, to), moveTo(kHandReturnSeconds, from)})));
 }
 

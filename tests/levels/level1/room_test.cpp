@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "autoplay/navigation.h"
 #include "autoplay/routes/level1_cooking.h"
@@ -18,6 +19,9 @@ constexpr double kFlyBackSeconds = 0.35;
 
 class FeedingRoom : public testing::Test {
 protected:
+    FeedingRoom() = default;
+    explicit FeedingRoom(Size window) : game({.size = window}) {}
+
     static const Diner& left() { return room().diners().front(); }
     static const Diner& right() { return room().diners().back(); }
 
@@ -288,6 +292,40 @@ TEST_F(FeedingRoom, AFaceSmearedBehindAPopupIsPointedAtOnlyAfterwards) {
     finishCooking();
     EXPECT_TRUE(player.waitUntil(hintStartsAtTissue, 2));
 }
+
+class WindowShapes : public FeedingRoom, public testing::WithParamInterface<Size> {
+protected:
+    WindowShapes() : FeedingRoom(GetParam()) {}
+};
+
+// The tissue box stands by the right edge of the table.
+TEST_P(WindowShapes, TheHandShowsTheTissueTheWayToTheFaceWholeInsideTheWindow) {
+    arrive({FOOD_MAIPIAN});
+    cook(FOOD_MAIPIAN);
+    feed(left());
+    const Weak<Node> hand = effects().part(kMoveHeadName);
+    const Rect window{{}, GetParam()};
+    constexpr double kTwoSlides = 2.02;
+    const double end = player.seconds() + kTwoSlides;
+    bool wasAtTheTissue = false;
+    bool wasAtTheFace = false;
+    while (player.seconds() < end) {
+        player.step();
+        const Rect box = hand->windowBox();
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.right(), box.top()}))
+            << "at " << hand->x() << ", " << hand->y();
+        wasAtTheTissue = wasAtTheTissue || room().tableItem(kTissue).isUnder(hand->position());
+        wasAtTheFace = wasAtTheFace || left().smear().isUnder(hand->position());
+    }
+    EXPECT_TRUE(wasAtTheTissue && wasAtTheFace);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFourThreeToTwentyOneNine, WindowShapes,
+                         testing::Values(Size{1024, 768}, Size{800, 600}, Size{2340, 1080}, Size{2520, 1080}),
+                         [](const auto& shape) {
+                             return std::to_string(static_cast<int>(shape.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.height));
+                         });
 
 }  // namespace
 }  // namespace babbelwin::feeding
