@@ -3,7 +3,8 @@
 // A host starts and launches the game, then steps it 60 times a second and shows its frames. From a launch
 // on, every call comes from the thread that made it; one from another fails, as the game's state is not
 // guarded. A launch may come from a new thread, as when a host makes its drawing thread anew, unless another
-// thread is inside a call to the game. Only the list of installed apps may come from any thread.
+// thread is inside a call to the game; the display is drawn on from whichever thread calls. Only the list of
+// installed apps may come from any thread.
 //
 // The game calls the host's methods from inside a step or a launch. From there the host may draw, touch,
 // press the back key and go to the background, which only queue or look; a start, a launch or a step would
@@ -153,7 +154,8 @@ public:
     CallUnderway(const CallUnderway&) = delete;
     CallUnderway& operator=(const CallUnderway&) = delete;
     ~CallUnderway() {
-        --callsUnderway;
+        // Before another thread may come in, which may be the next to draw.
+        if (--callsUnderway == 0 && session().display) session().display->releaseThread();
         session().thread.leave();
     }
 };
