@@ -11,7 +11,9 @@
 // run the game on top of itself, and fails.
 #include <jni.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -20,7 +22,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "app/start.h"
@@ -58,6 +59,17 @@ public:
 // A Java exception is pending: it goes back to the host as it is, and the call does nothing more.
 class JavaFailed : public std::exception {};
 
+// A thread's number, from 1 on. A new thread may be given the std::thread::id of one that has ended, but
+// never its number.
+using ThreadNumber = std::uint64_t;
+constexpr ThreadNumber kNoThread = 0;
+
+ThreadNumber thisThread() {
+    static std::atomic<ThreadNumber> numbered{kNoThread};
+    thread_local const ThreadNumber mine = ++numbered;
+    return mine;
+}
+
 // Which thread may call the game, and which is inside a call to it.
 class GameThread {
 public:
@@ -67,9 +79,9 @@ public:
     // call, and every other call unless it comes from the game's thread.
     void enter(Call call) {
         const std::scoped_lock lock(mutex_);
-        const std::thread::id here = std::this_thread::get_id();
-        if (call == Call::Play && owner_ == std::thread::id()) throw Error(kNotLaunched);
-        if (call != Call::Launch && owner_ != std::thread::id() && owner_ != here) throw Error(kOneThread);
+        const ThreadNumber here = thisThread();
+        if (call == Call::Play && owner_ == kNoThread) throw Error(kNotLaunched);
+        if (call != Call::Launch && owner_ != kNoThread && owner_ != here) throw Error(kOneThread);
         if (depth_ > 0 && inside_ != here) throw Error(kAnotherIsInside);
         inside_ = here;
         ++depth_;
@@ -77,19 +89,19 @@ public:
 
     void leave() {
         const std::scoped_lock lock(mutex_);
-        if (--depth_ == 0) inside_ = std::thread::id();
+        if (--depth_ == 0) inside_ = kNoThread;
     }
 
     // From inside a launch, on the thread that makes it.
     void claim() {
         const std::scoped_lock lock(mutex_);
-        owner_ = std::this_thread::get_id();
+        owner_ = thisThread();
     }
 
 private:
     std::mutex mutex_;
-    std::thread::id owner_;   // the game's, from a launch on
-    std::thread::id inside_;  // the one inside a call, while depth_ is above 0
+    ThreadNumber owner_ = kNoThread;   // the game's, from a launch on
+    ThreadNumber inside_ = kNoThread;  // the one inside a call, while depth_ is above 0
     int depth_ = 0;
 };
 
