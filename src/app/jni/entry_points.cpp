@@ -4,7 +4,8 @@
 // on, every call comes from the thread that made it; one from another fails, as the game's state is not
 // guarded. A launch may come from a new thread, as when a host makes its drawing thread anew, unless another
 // thread is inside a call to the game; the display is drawn on from whichever thread calls. Only the list of
-// installed apps may come from any thread.
+// installed apps may come from any thread. What the host says of the background holds from the start on,
+// whether or not a game runs.
 //
 // The game calls the host's methods from inside a step or a launch. From there the host may draw, touch,
 // press the back key and go to the background, which only queue or look; a start, a launch or a step would
@@ -73,10 +74,11 @@ ThreadNumber thisThread() {
 // Which thread may call the game, and which is inside a call to it.
 class GameThread {
 public:
-    enum class Call { Start, Launch, Play };
+    // A setting is what the host may say before the first launch, from any thread, and later from the game's.
+    enum class Call { Start, Launch, Play, Setting };
 
-    // A start from another thread than the game's is refused, a launch only while another thread is inside a
-    // call, and every other call unless it comes from the game's thread.
+    // A start or a setting from another thread than the game's is refused, a launch only while another thread
+    // is inside a call, and every other call unless it comes from the game's thread.
     void enter(Call call) {
         const std::scoped_lock lock(mutex_);
         const ThreadNumber here = thisThread();
@@ -117,7 +119,8 @@ struct Session {
     std::shared_ptr<OffscreenDisplay> display;
     std::unique_ptr<Engine> engine;
     GameThread thread;
-    // Kept across a relaunch, which makes a new engine that would animate.
+    // What the host last said, whether or not a game ran then: a launch makes a new engine, which would
+    // animate.
     bool inBackground = false;
 };
 
@@ -231,14 +234,22 @@ void resizeDisplay(Size size) {
     }
 }
 
-void setInBackground(bool inBackground) {
+// To the running engine.
+void applyBackground(bool inBackground) {
     audio().setSuspended(inBackground);
     if (inBackground) {
         session().application().onBackground();
     } else {
         session().application().onForeground();
     }
-    session().inBackground = inBackground;
+}
+
+// Also while no game runs, as between a launch that failed and the next: that one applies it.
+void setInBackground(bool inBackground) {
+    Session& run = session();
+    run.application();  // before the start there is nothing to say it to
+    run.inBackground = inBackground;
+    if (run.engine) applyBackground(inBackground);
 }
 
 void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
@@ -255,7 +266,7 @@ void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
                                                    .host = std::make_shared<JniHost>(env),
                                                    .seed = std::random_device()()});
     // Before the launch, which may start the music.
-    if (run.inBackground) setInBackground(true);
+    if (run.inBackground) applyBackground(true);
     if (!run.engine->launch(application)) throw Error("the game did not launch");
 }
 
@@ -348,7 +359,7 @@ JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_releaseBackKey(JNIEnv* e
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_setInBackground(JNIEnv* env, jclass,
                                                                         jboolean inBackground) {
-    gameCall(env, [&] { setInBackground(inBackground == JNI_TRUE); });
+    underway(env, GameThread::Call::Setting, [&] { setInBackground(inBackground == JNI_TRUE); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_APPListManager_setAppList(JNIEnv* env, jclass, jstring list) {
