@@ -327,6 +327,7 @@ TEST(OffscreenDisplays, AFrameThatCouldNotBeDrawnOnThisThreadIsAnError) {
     std::thread([&] {
         EXPECT_THAT([&] { display.screenshot(); },
                     ThrowsMessage<Error>(HasSubstr("cannot draw on this thread")));
+        display.releaseThread();  // as at the end of every call of a host
     }).join();
     display.releaseThread();
 }

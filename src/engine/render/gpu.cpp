@@ -80,6 +80,20 @@ void keepForTheProcess() {
     }();
 }
 
+// SDL keeps a little for each thread that calls it, such as its last error and the current GL context, and
+// frees it when the thread ends only for the threads that it starts itself.
+class SdlThreadState {
+public:
+    SdlThreadState() = default;
+    SdlThreadState(const SdlThreadState&) = delete;
+    SdlThreadState& operator=(const SdlThreadState&) = delete;
+    ~SdlThreadState() { SDL_TLSCleanup(); }
+};
+
+void freeSdlStateWhenThisThreadEnds() {
+    thread_local const SdlThreadState state;
+}
+
 }  // namespace
 
 Video::Video(Driver driver) {
@@ -125,6 +139,8 @@ void Gpu::holdContext() {
 
 void Gpu::releaseContext() {
     if (context_ != nullptr && SDL_GL_GetCurrentContext() == context_) SDL_GL_MakeCurrent(window(), nullptr);
+    // A host may make a new thread for each launch.
+    freeSdlStateWhenThisThreadEnds();
 }
 
 void Gpu::resize(Size size) {
