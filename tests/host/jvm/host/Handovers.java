@@ -18,13 +18,13 @@ import java.util.concurrent.atomic.AtomicInteger;
 /**
  * A host that makes its drawing thread anew, as Android does when an activity is recreated, and that goes to the
  * background and back whether or not a game runs. Arguments: the art, the file that SDL's disk driver writes what
- * would be heard into, and how many rounds of a handover to a new thread follow. Each case is judged on its own,
- * and the process fails if any does.
+ * would be heard into, and how many rounds of a handover to a new thread follow, an even number above 10. Each
+ * case is judged on its own, and the process fails if any does.
  */
 public final class Handovers {
     private static final String NO_ART = "/no/art/here";
     private static final int[][] SIZES = {{1024, 768}, {2340, 1080}};
-    private static final int STEPS_BEFORE_THE_FRAME = 20;
+    private static final int STEPS_BETWEEN_FRAMES = 20;
     private static final int NEW_THREADS = 20;
     private static final int STRANGER_RUNS = 5;
     private static final int DRAWN_STEPS_A_ROUND = 60;
@@ -65,28 +65,39 @@ public final class Handovers {
 
     private static byte[] litFrame(int width, int height) {
         byte[] frame = VantixEngine.draw();
-        require(frame.length == width * height * 4, "a frame of " + frame.length + " bytes at " + width + " x " + height);
+        require(frame.length == width * height * 4,
+                "a frame of " + frame.length + " bytes at " + width + " x " + height);
         int lit = litPixels(frame);
         require(lit >= LEAST_LIT * width * height, "only " + lit + " pixels are lit at " + width + " x " + height);
         return frame;
     }
 
-    /** The consent screen, a few steps after a first start. */
-    private static byte[] launchedFrame() {
+    /**
+     * The consent screen as it comes in, a few steps after a first start and a few steps later. The two differ, so
+     * that an old frame handed back again cannot pass for both.
+     */
+    private static byte[][] launchedFrames() {
         VantixEngine.launch(assets, "", WIDTH, HEIGHT);
-        for (int step = 0; step < STEPS_BEFORE_THE_FRAME; ++step) VantixEngine.step();
-        return litFrame(WIDTH, HEIGHT);
+        byte[][] frames = new byte[2][];
+        for (int frame = 0; frame < frames.length; ++frame) {
+            for (int step = 0; step < STEPS_BETWEEN_FRAMES; ++step) VantixEngine.step();
+            frames[frame] = litFrame(WIDTH, HEIGHT);
+        }
+        require(!Arrays.equals(frames[0], frames[1]), "the consent screen stands still as it comes in");
+        return frames;
     }
 
     /** What a launch on another thread drew. */
-    private static void requireSameFrame(byte[] expected, byte[] drawn, String where) {
-        if (Arrays.equals(expected, drawn)) return;
-        int differing = 0;
-        for (int pixel = 0; pixel < expected.length; pixel += 4) {
-            if (!Arrays.equals(expected, pixel, pixel + 4, drawn, pixel, pixel + 4)) ++differing;
+    private static void requireSameFrames(byte[][] expected, byte[][] drawn, String where) {
+        for (int frame = 0; frame < expected.length; ++frame) {
+            if (Arrays.equals(expected[frame], drawn[frame])) continue;
+            int differing = 0;
+            for (int pixel = 0; pixel < expected[frame].length; pixel += 4) {
+                if (!Arrays.equals(expected[frame], pixel, pixel + 4, drawn[frame], pixel, pixel + 4)) ++differing;
+            }
+            throw new AssertionError(where + ", frame " + (frame + 1) + ": " + differing
+                    + " pixels differ from the frame of the thread before, " + litPixels(drawn[frame]) + " are lit");
         }
-        throw new AssertionError(where + ": " + differing + " pixels differ from the frame of the thread before, "
-                + litPixels(drawn) + " are lit");
     }
 
     // The background.
@@ -190,22 +201,22 @@ public final class Handovers {
     }
 
     private static void newThreads() {
-        final byte[][] first = new byte[1][];
-        judge("each of " + NEW_THREADS + " new threads in turn draws the first one's frame", () -> {
-            onNewThread(() -> first[0] = launchedFrame());
+        final byte[][][] first = new byte[1][][];
+        judge("each of " + NEW_THREADS + " new threads in turn draws the first one's frames", () -> {
+            onNewThread(() -> first[0] = launchedFrames());
             for (int made = 2; made <= NEW_THREADS; ++made) {
                 final String which = "new thread " + made;
-                onNewThread(() -> requireSameFrame(first[0], launchedFrame(), which));
+                onNewThread(() -> requireSameFrames(first[0], launchedFrames(), which));
             }
         });
         judge("a second thread draws while the first lives, and the first when it takes the game back", () -> {
             ExecutorService firstThread = Executors.newSingleThreadExecutor();
             ExecutorService secondThread = Executors.newSingleThreadExecutor();
             try {
-                final byte[][] drawn = new byte[1][];
-                on(firstThread, () -> drawn[0] = launchedFrame());
-                on(secondThread, () -> requireSameFrame(drawn[0], launchedFrame(), "the second thread"));
-                on(firstThread, () -> requireSameFrame(drawn[0], launchedFrame(), "the first thread again"));
+                final byte[][][] drawn = new byte[1][][];
+                on(firstThread, () -> drawn[0] = launchedFrames());
+                on(secondThread, () -> requireSameFrames(drawn[0], launchedFrames(), "the second thread"));
+                on(firstThread, () -> requireSameFrames(drawn[0], launchedFrames(), "the first thread again"));
             } finally {
                 firstThread.shutdown();
                 secondThread.shutdown();
@@ -216,7 +227,8 @@ public final class Handovers {
     /** Threads that never launched, after the one that did has ended, whatever ids they are given. */
     private static void strangers() {
         judge("threads that did not launch are refused after the game's thread has ended", () -> {
-            final Case[] calls = {VantixEngine::step, VantixEngine::draw, () -> VantixEngine.start("http://127.0.0.1:9")};
+            final Case[] calls = {
+                VantixEngine::step, VantixEngine::draw, () -> VantixEngine.start("http://127.0.0.1:9")};
             AtomicInteger accepted = new AtomicInteger();
             for (int run = 0; run < STRANGER_RUNS; ++run) {
                 onNewThread(() -> {
@@ -273,15 +285,16 @@ public final class Handovers {
         }
     }
 
-    /** Measured at the tenth round and the last. */
+    /** Measured at the tenth round and the last, which draw at one size when there is an even number. */
     private static void handoverRounds(int rounds) {
+        require(rounds > MEASURED_ROUND && rounds % SIZES.length == 0, "the rounds are an even number above 10");
         judge(rounds + " rounds of a launch and drawn steps, each on a new thread, stay level", () -> {
             Figures measured = null;
             AtomicInteger dark = new AtomicInteger();
             for (int round = 1; round <= rounds; ++round) {
                 final int[] size = SIZES[round % SIZES.length];
                 onNewThread(() -> handoverRound(size, dark));
-                if (round != Math.min(MEASURED_ROUND, rounds) && round != rounds) continue;
+                if (round != MEASURED_ROUND && round != rounds) continue;
                 System.gc();
                 Figures now = Figures.now();
                 System.out.println("round " + round + ": " + now);
@@ -290,7 +303,8 @@ public final class Handovers {
                     continue;
                 }
                 require(now.files == measured.files, "open files from " + measured.files + " to " + now.files);
-                require(now.residentBytes - measured.residentBytes <= MOST_GROWTH, "grew from " + measured + " to " + now);
+                require(now.residentBytes - measured.residentBytes <= MOST_GROWTH,
+                        "grew from " + measured + " to " + now);
             }
             require(dark.get() == 0, dark + " of " + rounds * DRAWN_STEPS_A_ROUND + " frames are dark");
         });
