@@ -2,7 +2,6 @@ package org.vantix.lib;
 
 import static org.vantix.lib.TestHost.*;
 
-import java.io.IOException;
 import java.nio.ByteBuffer;
 import java.nio.ByteOrder;
 import java.nio.file.Files;
@@ -255,27 +254,6 @@ public final class Handovers {
 
     // Memory.
 
-    /** Resident memory, threads and open files. */
-    private record Figures(long residentBytes, int threads, int files) {
-        static Figures now() throws IOException {
-            long resident = 0;
-            int threads = 0;
-            for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
-                String[] words = line.split("\\s+");
-                if (words[0].equals("VmRSS:")) resident = Long.parseLong(words[1]) << 10;
-                if (words[0].equals("Threads:")) threads = Integer.parseInt(words[1]);
-            }
-            try (var files = Files.list(Path.of("/proc/self/fd"))) {
-                return new Figures(resident, threads, (int) files.count());
-            }
-        }
-
-        @Override
-        public String toString() {
-            return "RSS %.1f MB, %d threads, %d files".formatted(residentBytes / 1048576.0, threads, files);
-        }
-    }
-
     /** Counts the frames that are not lit, so that memory is measured whatever is drawn. */
     private static void handoverRound(int[] size, AtomicInteger dark) {
         VantixEngine.launch(assets, "", size[0], size[1]);
@@ -302,8 +280,8 @@ public final class Handovers {
                     measured = now;
                     continue;
                 }
-                require(now.files == measured.files, "open files from " + measured.files + " to " + now.files);
-                require(now.residentBytes - measured.residentBytes <= MOST_GROWTH,
+                require(now.files() == measured.files(), "open files from " + measured + " to " + now);
+                require(now.residentBytes() - measured.residentBytes() <= MOST_GROWTH,
                         "grew from " + measured + " to " + now);
             }
             require(dark.get() == 0, dark + " of " + rounds * DRAWN_STEPS_A_ROUND + " frames are dark");
