@@ -73,7 +73,7 @@ public final class Handovers {
 
     /**
      * The consent screen as it comes in, a few steps after a first start and a few steps later. The two differ, so
-     * that an old frame handed back again cannot pass for both.
+     * that one old frame handed back for both would not pass.
      */
     private static byte[][] launchedFrames() {
         VantixEngine.launch(assets, "", WIDTH, HEIGHT);
