@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <future>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/platform/offscreen_display.h"
@@ -291,6 +293,43 @@ TEST(OffscreenDisplays, AResizedOneDrawsAtItsNewSize) {
         for (const auto& [x, y] : {std::pair{right, 0}, {0, top}, {right, top}})
             EXPECT_THAT(at(frame, x, y), Looks(kRed));
     }
+}
+
+// As a host that makes its drawing thread anew: the thread before may wait, or have ended.
+TEST(OffscreenDisplays, EachThreadInTurnDrawsOnceTheOneBeforeHasLetGo) {
+    OffscreenDisplay display(kWindow, /*draws=*/true);
+    const Image first = redFrameOn(display);
+    const auto drawHere = [&] {
+        Image frame;
+        EXPECT_NO_THROW(frame = redFrameOn(display));
+        EXPECT_EQ(frame.rgba, first.rgba);
+        display.releaseThread();
+    };
+    display.releaseThread();
+    std::promise<void> drawn;
+    std::promise<void> again;
+    std::thread waiting([&] {
+        drawHere();
+        drawn.set_value();
+        again.get_future().wait();
+        drawHere();
+    });
+    drawn.get_future().wait();
+    std::thread(drawHere).join();
+    again.set_value();
+    waiting.join();
+    drawHere();
+}
+
+TEST(OffscreenDisplays, AFrameThatCouldNotBeDrawnOnThisThreadIsAnError) {
+    OffscreenDisplay display(kWindow, /*draws=*/true);
+    redFrameOn(display);
+    std::thread([&] {
+        EXPECT_THAT([&] { display.screenshot(); },
+                    ThrowsMessage<Error>(HasSubstr("cannot draw on this thread")));
+        display.releaseThread();  // as at the end of every call of a host
+    }).join();
+    display.releaseThread();
 }
 
 }  // namespace

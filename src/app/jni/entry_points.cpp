@@ -3,14 +3,18 @@
 // A host starts and launches the game, then steps it 60 times a second and shows its frames. From a launch
 // on, every call comes from the thread that made it; one from another fails, as the game's state is not
 // guarded. A launch may come from a new thread, as when a host makes its drawing thread anew, unless another
-// thread is inside a call to the game. Only the list of installed apps may come from any thread.
+// thread is inside a call to the game; the display is drawn on from whichever thread calls. Only the list of
+// installed apps may come from any thread. What the host says of the background holds from the start on,
+// whether or not a game runs.
 //
 // The game calls the host's methods from inside a step or a launch. From there the host may draw, touch,
 // press the back key and go to the background, which only queue or look; a start, a launch or a step would
 // run the game on top of itself, and fails.
 #include <jni.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -19,7 +23,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "app/start.h"
@@ -57,18 +60,30 @@ public:
 // A Java exception is pending: it goes back to the host as it is, and the call does nothing more.
 class JavaFailed : public std::exception {};
 
+// A thread's number, from 1 on. A new thread may be given the std::thread::id of one that has ended, but
+// never its number.
+using ThreadNumber = std::uint64_t;
+constexpr ThreadNumber kNoThread = 0;
+
+ThreadNumber thisThread() {
+    static std::atomic<ThreadNumber> numbered{kNoThread};
+    thread_local const ThreadNumber mine = ++numbered;
+    return mine;
+}
+
 // Which thread may call the game, and which is inside a call to it.
 class GameThread {
 public:
-    enum class Call { Start, Launch, Play };
+    // A setting is what the host may say before the first launch, from any thread, and later from the game's.
+    enum class Call { Start, Launch, Play, Setting };
 
-    // A start from another thread than the game's is refused, a launch only while another thread is inside a
-    // call, and every other call unless it comes from the game's thread.
+    // A start or a setting from another thread than the game's is refused, a launch only while another thread
+    // is inside a call, and every other call unless it comes from the game's thread.
     void enter(Call call) {
         const std::scoped_lock lock(mutex_);
-        const std::thread::id here = std::this_thread::get_id();
-        if (call == Call::Play && owner_ == std::thread::id()) throw Error(kNotLaunched);
-        if (call != Call::Launch && owner_ != std::thread::id() && owner_ != here) throw Error(kOneThread);
+        const ThreadNumber here = thisThread();
+        if (call == Call::Play && owner_ == kNoThread) throw Error(kNotLaunched);
+        if (call != Call::Launch && owner_ != kNoThread && owner_ != here) throw Error(kOneThread);
         if (depth_ > 0 && inside_ != here) throw Error(kAnotherIsInside);
         inside_ = here;
         ++depth_;
@@ -76,19 +91,19 @@ public:
 
     void leave() {
         const std::scoped_lock lock(mutex_);
-        if (--depth_ == 0) inside_ = std::thread::id();
+        if (--depth_ == 0) inside_ = kNoThread;
     }
 
     // From inside a launch, on the thread that makes it.
     void claim() {
         const std::scoped_lock lock(mutex_);
-        owner_ = std::this_thread::get_id();
+        owner_ = thisThread();
     }
 
 private:
     std::mutex mutex_;
-    std::thread::id owner_;   // the game's, from a launch on
-    std::thread::id inside_;  // the one inside a call, while depth_ is above 0
+    ThreadNumber owner_ = kNoThread;   // the game's, from a launch on
+    ThreadNumber inside_ = kNoThread;  // the one inside a call, while depth_ is above 0
     int depth_ = 0;
 };
 
@@ -104,7 +119,8 @@ struct Session {
     std::shared_ptr<OffscreenDisplay> display;
     std::unique_ptr<Engine> engine;
     GameThread thread;
-    // Kept across a relaunch, which makes a new engine that would animate.
+    // What the host last said, whether or not a game ran then: a launch makes a new engine, which would
+    // animate.
     bool inBackground = false;
 };
 
@@ -153,7 +169,8 @@ public:
     CallUnderway(const CallUnderway&) = delete;
     CallUnderway& operator=(const CallUnderway&) = delete;
     ~CallUnderway() {
-        --callsUnderway;
+        // Before another thread may come in, which may be the next to draw.
+        if (--callsUnderway == 0 && session().display) session().display->releaseThread();
         session().thread.leave();
     }
 };
@@ -217,14 +234,22 @@ void resizeDisplay(Size size) {
     }
 }
 
-void setInBackground(bool inBackground) {
+// To the running engine.
+void applyBackground(bool inBackground) {
     audio().setSuspended(inBackground);
     if (inBackground) {
         session().application().onBackground();
     } else {
         session().application().onForeground();
     }
-    session().inBackground = inBackground;
+}
+
+// Also while no game runs, as between a launch that failed and the next: that one applies it.
+void setInBackground(bool inBackground) {
+    Session& run = session();
+    run.application();  // before the start there is nothing to say it to
+    run.inBackground = inBackground;
+    if (run.engine) applyBackground(inBackground);
 }
 
 void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
@@ -241,7 +266,7 @@ void buildAndLaunch(JNIEnv& env, const std::filesystem::path& assetsFolder,
                                                    .host = std::make_shared<JniHost>(env),
                                                    .seed = std::random_device()()});
     // Before the launch, which may start the music.
-    if (run.inBackground) setInBackground(true);
+    if (run.inBackground) applyBackground(true);
     if (!run.engine->launch(application)) throw Error("the game did not launch");
 }
 
@@ -334,7 +359,7 @@ JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_releaseBackKey(JNIEnv* e
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_VantixEngine_setInBackground(JNIEnv* env, jclass,
                                                                         jboolean inBackground) {
-    gameCall(env, [&] { setInBackground(inBackground == JNI_TRUE); });
+    underway(env, GameThread::Call::Setting, [&] { setInBackground(inBackground == JNI_TRUE); });
 }
 
 JNIEXPORT void JNICALL Java_org_vantix_lib_APPListManager_setAppList(JNIEnv* env, jclass, jstring list) {

@@ -32,6 +32,10 @@ void OffscreenDisplay::resize(Size size) {
     canvas_ = Canvas(size_, gpu_);
 }
 
+void OffscreenDisplay::releaseThread() {
+    if (gpu_) gpu_->releaseContext();
+}
+
 Image OffscreenDisplay::screenshot() {
     if (gpu_) return gpu_->read(size_);
     return Image::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));

@@ -26,6 +26,9 @@ public:
     Image screenshot();
     // For the next engine, while none uses the display. Its window and GL context stay.
     void resize(Size size);
+    // At the end of a host's call, so that the next may come from another thread: a thread that has drawn
+    // holds the GL context until it lets it go, even while it waits or once it has ended.
+    void releaseThread();
 
 private:
     Size size_;

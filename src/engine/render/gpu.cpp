@@ -80,6 +80,20 @@ void keepForTheProcess() {
     }();
 }
 
+// SDL keeps a little for each thread that calls it, such as its last error and the current GL context, and
+// frees it when the thread ends only for the threads that it starts itself.
+class SdlThreadState {
+public:
+    SdlThreadState() = default;
+    SdlThreadState(const SdlThreadState&) = delete;
+    SdlThreadState& operator=(const SdlThreadState&) = delete;
+    ~SdlThreadState() { SDL_TLSCleanup(); }
+};
+
+void freeSdlStateWhenThisThreadEnds() {
+    thread_local const SdlThreadState state;
+}
+
 }  // namespace
 
 Video::Video(Driver driver) {
@@ -114,7 +128,19 @@ Gpu::Gpu(const WindowRequest& request) : video_(request.driver) {
     renderer_.reset(
         SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
     if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &limits_) != 0) fail("cannot draw with OpenGL");
+    context_ = SDL_GL_GetCurrentContext();
     if (offscreen) resize(request.size);
+}
+
+void Gpu::holdContext() {
+    if (context_ == nullptr || SDL_GL_GetCurrentContext() == context_) return;
+    if (SDL_GL_MakeCurrent(window(), context_) != 0) fail("cannot draw on this thread");
+}
+
+void Gpu::releaseContext() {
+    if (context_ != nullptr && SDL_GL_GetCurrentContext() == context_) SDL_GL_MakeCurrent(window(), nullptr);
+    // A host may make a new thread for each launch.
+    freeSdlStateWhenThisThreadEnds();
 }
 
 void Gpu::resize(Size size) {
@@ -258,7 +284,11 @@ void Gpu::present() {
 }
 
 Image Gpu::read(Size size) {
+    // Where the context cannot be made current, SDL would draw nothing and read an old buffer of its own
+    // without a word.
+    holdContext();
     drawBatches();
+    if (SDL_RenderFlush(renderer_.get()) != 0) fail("cannot draw the picture");
     Image image = Image::blank(whole(size.width), whole(size.height));
     const SDL_Rect area{0, 0, image.width, image.height};
     if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),

@@ -84,8 +84,12 @@ public:
     void hide(const Rect& inViewport);
     void submit();
     void present();
-    // From the viewport's corner; waits until all is drawn.
+    // From the viewport's corner; waits until all is drawn. An Error if it could not be drawn on this thread.
     Image read(Size size);
+
+    // The GL context is current on one thread at a time, and SDL makes it current on the thread that draws.
+    // Another thread can take it only once this one has released it.
+    void releaseContext();
 
 private:
     struct SharedPage {
@@ -103,11 +107,15 @@ private:
     Room roomFor(int width, int height);
     Ref<GpuPicture> makePicture(SDL_TextureAccess access, int width, int height);
     void drawBatches();
+    // On this thread: an Error if another holds it.
+    void holdContext();
 
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
     SDL_RendererInfo limits_{};
+    // The renderer's, which it made current on the thread that made it.
+    SDL_GLContext context_ = nullptr;
     // Offscreen, what is drawn on the window goes here.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame_{nullptr, SDL_DestroyTexture};
     Size frameSize_;

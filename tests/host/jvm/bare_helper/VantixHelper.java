@@ -114,13 +114,13 @@ public final class VantixHelper {
         require(refused.get() > 0, "no touch came from the other thread");
     }
 
-    /** No game runs until a launch succeeds. */
+    /** No game runs until a launch succeeds; what the host says of the background is kept for it (Handovers). */
     private static void afterAFailedLaunch() {
         String why = expectThrows(IllegalStateException.class,
                 () -> VantixEngine.launch("/no/art/here", "", WIDTH, HEIGHT)).getMessage();
         require(!why.isEmpty(), "the failure has no message");
         Call[] refusedCalls = {VantixEngine::step, VantixEngine::draw, VantixEngine::releaseBackKey,
-                () -> VantixEngine.touch(VantixEngine.BEGAN, 0, 1, 1), () -> VantixEngine.setInBackground(true)};
+                () -> VantixEngine.touch(VantixEngine.BEGAN, 0, 1, 1)};
         for (Call call : refusedCalls) {
             why = expectThrows(IllegalStateException.class, call).getMessage();
             require(why.contains("no engine is running"), "a call after a failed launch fails with " + why);

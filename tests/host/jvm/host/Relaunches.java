@@ -3,8 +3,6 @@ package org.vantix.lib;
 import static org.vantix.lib.TestHost.*;
 
 import java.io.IOException;
-import java.nio.file.Files;
-import java.nio.file.Path;
 
 /**
  * A host that launches again and again in one process: while the art is not there yet, and to change the size.
@@ -20,27 +18,6 @@ public final class Relaunches {
     private static final long MOST_GROWTH = 15L << 20;
     /** Of the frame, that is not black. */
     private static final double LEAST_LIT = 0.5;
-
-    /** Resident memory, threads and open files. */
-    private record Figures(long residentBytes, int threads, int files) {
-        static Figures now() throws IOException {
-            long resident = 0;
-            int threads = 0;
-            for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
-                String[] words = line.split("\\s+");
-                if (words[0].equals("VmRSS:")) resident = Long.parseLong(words[1]) << 10;
-                if (words[0].equals("Threads:")) threads = Integer.parseInt(words[1]);
-            }
-            try (var files = Files.list(Path.of("/proc/self/fd"))) {
-                return new Figures(resident, threads, (int) files.count());
-            }
-        }
-
-        @Override
-        public String toString() {
-            return "RSS %.1f MB, %d threads, %d files".formatted(residentBytes / 1048576.0, threads, files);
-        }
-    }
 
     private static void failedLaunch() {
         expectThrows(IllegalStateException.class, () -> VantixEngine.launch(NO_ART, "", WIDTH, HEIGHT));
@@ -80,9 +57,10 @@ public final class Relaunches {
             System.out.println("round " + round + ": " + now);
             if (first) measured = now;
             if (round != rounds || first) continue;
-            require(now.threads == measured.threads, "threads from " + measured.threads + " to " + now.threads);
-            require(now.files == measured.files, "open files from " + measured.files + " to " + now.files);
-            require(now.residentBytes - measured.residentBytes <= MOST_GROWTH, "grew from " + measured + " to " + now);
+            require(now.threads() == measured.threads(), "threads from " + measured + " to " + now);
+            require(now.files() == measured.files(), "open files from " + measured + " to " + now);
+            require(now.residentBytes() - measured.residentBytes() <= MOST_GROWTH,
+                    "grew from " + measured + " to " + now);
         }
     }
 

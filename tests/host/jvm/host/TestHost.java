@@ -158,6 +158,27 @@ final class TestHost {
                 .formatted(name, link, url, recommended);
     }
 
+    /** Resident memory, threads and open files. */
+    record Figures(long residentBytes, int threads, int files) {
+        static Figures now() throws IOException {
+            long resident = 0;
+            int threads = 0;
+            for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
+                String[] words = line.split("\\s+");
+                if (words[0].equals("VmRSS:")) resident = Long.parseLong(words[1]) << 10;
+                if (words[0].equals("Threads:")) threads = Integer.parseInt(words[1]);
+            }
+            try (var files = Files.list(Path.of("/proc/self/fd"))) {
+                return new Figures(resident, threads, (int) files.count());
+            }
+        }
+
+        @Override
+        public String toString() {
+            return "RSS %.1f MB, %d threads, %d files".formatted(residentBytes / 1048576.0, threads, files);
+        }
+    }
+
     static void waitSeconds(double seconds) {
         for (int step = 0; step < seconds * 60; ++step) VantixEngine.step();
     }
