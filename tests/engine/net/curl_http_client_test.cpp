@@ -170,7 +170,7 @@ TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
 TEST_F(Http, GivesUpOnASilentServer) {
     client.emplace(HttpLimits{.slowFor = 1s});
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_THAT(fetch(base + "/held").error, HasSubstr("Timeout"));
+    EXPECT_THAT(fetch(base + "/held").error, HasSubstr("less than 512 bytes a second for 1 s"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
 }
 
@@ -284,6 +284,45 @@ TEST_F(Http, TheSilenceAllowedIsThatBetweenAnyTwoBytes) {
         const HttpResponse reply = fetch(server.url, 1, slow.silence);
         EXPECT_EQ(reply.succeeded, slow.succeeds) << slow.what << ": " << reply.error;
         if (slow.succeeds) EXPECT_EQ(reply.body, "hello") << slow.what;
+    }
+}
+
+// A game that does not step for a while, as in the background, reads nothing meanwhile: what its server sent
+// then, or could not send because nothing was read, is not the server's silence, and the silence of one that
+// sends nothing counts only while the game polls.
+TEST_F(Http, APauseOfTheGameIsNotTheServersSilence) {
+    constexpr std::size_t kBytes = 8'000'000;  // more than a connection holds unread
+    constexpr auto kPause = 3s;
+    constexpr auto kBeforePause = 500ms;
+    // Sixty polls a second, as a host steps the game.
+    const auto play = [this](const std::function<bool()>& done, std::chrono::milliseconds patience) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int step = 0; !done() && step < patience.count() * 60 / 1000; ++step) {
+            std::this_thread::sleep_until(start + step * std::chrono::microseconds(1'000'000 / 60));
+            client->poll(clock += 1.0 / 60);
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    struct Case {
+        std::string path;
+        bool succeeds;
+    };
+    for (const Case& paused : {Case{"/bytes/" + std::to_string(kBytes), true}, Case{"/held", false}}) {
+        client.emplace(HttpLimits{.slowFor = 1s, .bytes = kBytes});
+        replies.clear();
+        request(base + paused.path, 2s);
+        play([] { return false; }, kBeforePause);
+        ASSERT_TRUE(replies.empty()) << paused.path;
+        std::this_thread::sleep_for(kPause);
+        const auto afterPause = play([this] { return !replies.empty(); }, 10s);
+        ASSERT_FALSE(replies.empty()) << paused.path;
+        EXPECT_EQ(replies[0].succeeded, paused.succeeds) << paused.path << ": " << replies[0].error;
+        if (paused.succeeds) {
+            EXPECT_EQ(replies[0].body.size(), kBytes);
+        } else {
+            EXPECT_GT(afterPause, 1200ms) << "the silence before the pause was half a second";
+            EXPECT_THAT(replies[0].error, HasSubstr("sent nothing for 2 s"));
+        }
     }
 }
 
