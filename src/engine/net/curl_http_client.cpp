@@ -30,8 +30,9 @@ constexpr long kLastSuccessStatus = 299;
 // milliseconds of the game's own work, and still brings each of them nearly 4 MB a second at 60 frames.
 constexpr std::size_t kBytesPerPoll = std::size_t{64} << 10U;
 // A transfer's rate is its average over this many seconds, read from what it had brought at moments this far
-// apart.
+// apart; and over one second at least, so that the bursts in which the first bytes come hide no trickle.
 constexpr double kRateSpan = 5;
+constexpr double kShortestRateSpan = 1;
 constexpr double kRateSampleGap = 0.1;
 
 // A proxy cannot reach this machine's own servers. Naming any host hides the user's list, so that is added.
@@ -225,7 +226,8 @@ private:
         if (polled - brought_.back().at >= kRateSampleGap) brought_.push_back({polled, bytes});
         while (brought_.size() > 1 && brought_[1].at <= polled - kRateSpan) brought_.pop_front();
         const Brought& since = brought_.front();
-        if (static_cast<double>(bytes - since.bytes) >= slowest_ * (polled - since.at)) {
+        if (static_cast<double>(bytes - since.bytes) >=
+            slowest_ * std::max(polled - since.at, kShortestRateSpan)) {
             slowSince_.reset();
             return false;
         }
