@@ -159,7 +159,7 @@ void tryTeaser(Player& player) {
     const AppManager& catalogue = AppManager::getInstance();
     awaitIcons(player, cells, catalogue.huobaoList());
     player.shot("teaser");
-    // Without the new app's icon its cell stays hidden.
+    // A new app whose icon was given up before its wait ended leaves its cell hidden.
     if (Node& newApp = *cells.children().front(); newApp.isShown())
         openApp(player, newApp, catalogue.xinList());
     openApp(player, lastShown(player, cells), catalogue.huobaoList());
