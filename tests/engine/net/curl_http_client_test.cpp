@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include "support/temporary_folder.h"
@@ -198,6 +199,37 @@ TEST_F(Http, CutsWhatTricklesAndNotWhatIsSlowButMoving) {
             EXPECT_LT(took, 5s);
         }
     }
+}
+
+// Its queue of connections is full, so the system answers no further knock, and connecting hangs.
+TEST_F(Http, GivesUpOnAServerThatNeverTakesTheConnection) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    std::array<int, 2> queued{};
+    for (int& knock : queued) {
+        knock = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        EXPECT_TRUE(connect(knock, reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
+    }
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    struct Case {
+        std::chrono::seconds silence;
+        std::string error;
+    };
+    for (const Case& hanging :
+         {Case{2s, "sent nothing for 2 s"}, Case{0s, "less than 512 bytes a second for 1 s"}}) {
+        client.emplace(HttpLimits{.slowFor = 1s});
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT(fetch(url, 1, hanging.silence).error, HasSubstr(hanging.error));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << hanging.error;
+    }
+    for (const int knock : queued) close(knock);
+    close(listener);
 }
 
 // A server that takes the request and never answers, beside one that is slow but keeps sending.
