@@ -1,6 +1,7 @@
 #include "autoplay/navigation.h"
 #include "autoplay/toddler.h"
 #include "engine/actions/scheduler.h"
+#include "engine/render/texture.h"
 #include "host/catalogue/add_more_view.h"
 #include "host/catalogue/app_view.h"
 #include "host/catalogue/cai_ni_xi_huan_view.h"
@@ -304,8 +305,24 @@ TEST_F(CatalogueScreens, EveryScreenFillsWhileNoIconComes) {
               strip.part("new0/kuang").children().size());
 }
 
+// The icons in a screen's cells: pictures that came from no file.
+void collectIcons(const Node& node, std::vector<const Sprite*>& icons) {
+    for (const Node* child : node.children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child);
+        if (sprite != nullptr && sprite->texture()->file().empty()) icons.push_back(sprite);
+        collectIcons(*child, icons);
+    }
+}
+
+std::vector<const Sprite*> iconsIn(const Node& cells) {
+    std::vector<const Sprite*> icons;
+    collectIcons(cells, icons);
+    return icons;
+}
+
 // Once the catalogue has given up every icon, the screens show their apps by name at once, and nothing spins.
-// The catalogue asks for them again after a long rest, and those that come then fade into their cells.
+// The catalogue asks for them again after a long rest, and those that come then go into their cells as they
+// come: plainly in the dialog, the popup and the teaser, and fading in on the page.
 TEST_F(CatalogueScreens, EveryScreenShowsItsAppsWhenEveryIconIsGivenUp) {
     const Stage::Names exit = someNames(5, "exit");
     const Stage::Names popular = someNames(12);
@@ -327,31 +344,30 @@ TEST_F(CatalogueScreens, EveryScreenShowsItsAppsWhenEveryIconIsGivenUp) {
     EXPECT_FALSE(popup.part("app_loading").isVisible());
     const Node& teaser = openTeaser().part("root");
     EXPECT_THAT(shownApps(teaser), SizeIs(3));
+    const Node& rows = openPage(1).part("gundong/gengduo");
+    EXPECT_THAT(shownApps(rows.children().at(0)->part("gengduo")), SizeIs(6));
 
-    // Of the cells' frames, in which a picture is one child more.
-    const auto children = [](const Node& cells, std::string_view frame) {
-        std::size_t count = 0;
-        for (const Node* cell : cells.children())
-            count += (frame.empty() ? *cell : cell->part(frame)).children().size();
-        return count;
-    };
-    const Node& dialogCells = dialog.part("gengduo");
-    const std::size_t dialogBefore = children(dialogCells, "");
-    const std::size_t popupBefore = children(popupCells, "kuang");
+    const std::vector<const Node*> plainScreens{&dialog.part("gengduo"), &popupCells, &teaser};
+    const auto icons = [](const Node& cells) { return iconsIn(cells).size(); };
+    EXPECT_EQ(icons(dialog.part("gengduo")) + icons(popupCells), 0);
+    EXPECT_EQ(icons(teaser), 1) << "the new app's icon came";
+    EXPECT_EQ(icons(rows), 0);
     stage.missingIcons.clear();
-    bool fadingSeen = false;
+    bool fadingOnPage = false;
     for (int step = 0; step < 70 * 60; ++step) {
         stage.serveIcons(1.0 / 60);
-        for (const Node* cell : dialogCells.children()) {
-            fadingSeen |= std::ranges::any_of(cell->children(),
-                                              [](const Node* child) { return child->opacity() < kOpaque; });
+        for (const Node* cells : plainScreens) {
+            for (const Sprite* icon : iconsIn(*cells)) ASSERT_EQ(icon->opacity(), kOpaque) << cells->name();
         }
+        for (const Sprite* icon : iconsIn(rows)) fadingOnPage |= icon->opacity() < kOpaque;
         EXPECT_THAT(dialog.part("loading_node").children(), IsEmpty());
         EXPECT_FALSE(popup.part("app_loading").isVisible());
     }
-    EXPECT_EQ(children(dialogCells, ""), dialogBefore + 3);
-    EXPECT_EQ(children(popupCells, "kuang"), popupBefore + popupCells.children().size());
-    EXPECT_TRUE(fadingSeen);
+    EXPECT_EQ(icons(dialog.part("gengduo")), 3);
+    EXPECT_EQ(icons(popupCells), popupCells.children().size());
+    EXPECT_EQ(icons(teaser), 3);
+    EXPECT_EQ(icons(rows), popular.size());
+    EXPECT_TRUE(fadingOnPage);
 }
 
 // However many icons hang, a long page shows all its apps within a minute, and takes the icons that come

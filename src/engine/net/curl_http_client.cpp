@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +20,6 @@
 namespace babbelwin {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr const char* kProtocols = "http,https";
@@ -28,6 +29,11 @@ constexpr long kLastSuccessStatus = 299;
 // this much of each of four icons of store size keeps the frames in which they stream in well under two
 // milliseconds of the game's own work, and still brings each of them nearly 4 MB a second at 60 frames.
 constexpr std::size_t kBytesPerPoll = std::size_t{64} << 10U;
+// A transfer's rate is its average over this many seconds, read from what it had brought at moments this far
+// apart; and over one second at least, so that the bursts in which the first bytes come hide no trickle.
+constexpr double kRateSpan = 5;
+constexpr double kShortestRateSpan = 1;
+constexpr double kRateSampleGap = 0.1;
 
 // A proxy cannot reach this machine's own servers. Naming any host hides the user's list, so that is added.
 std::string hostsWithoutProxy() {
@@ -75,11 +81,14 @@ public:
 
     Stage stage() const { return stage_; }
 
-    void start(CURLM* multi, const HttpLimits& limits) {
+    void start(CURLM* multi, const HttpLimits& limits, double polled) {
         multi_ = multi;
         room_ = limits.bytes;
         stage_ = Stage::Running;
-        startedAt_ = Clock::now();
+        tookAt_ = polled;
+        brought_ = {{polled, 0}};
+        judgedAfter_ = static_cast<double>((limits.slowFor + allowedSilence()).count());
+        slowest_ = static_cast<double>(limits.slowest);
         easy_ = curl_easy_init();
         if (easy_ == nullptr || !configure(limits) || curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
             finish(CURLE_FAILED_INIT);
@@ -95,11 +104,18 @@ public:
 
     void finish(CURLcode result) { end(errorOf(result)); }
 
-    void endIfSilentTooLong() {
+    // Ends a transfer whose server has kept silent for longer than its request allows, or which brings too
+    // little, in the time in which the client was polled.
+    void judge(double polled) {
+        if (stage_ != Stage::Running) return;
+        if (bytesThisPoll_ > 0) tookAt_ = polled;
         const std::chrono::seconds silence = response_.request.silence;
-        if (stage_ != Stage::Running || silence <= std::chrono::seconds::zero() || silentFor() < silence)
-            return;
-        end("the server sent nothing for " + std::to_string(silence.count()) + " s");
+        if (silence > std::chrono::seconds::zero() && silentFor(polled) >= silence) {
+            end("the server sent nothing for " + std::to_string(silence.count()) + " s");
+        } else if (bringsTooLittle(polled)) {
+            end("the server sent less than " + std::to_string(static_cast<long>(slowest_)) +
+                " bytes a second for " + std::to_string(static_cast<long>(judgedAfter_)) + " s");
+        }
     }
 
     void refuse() {
@@ -159,31 +175,21 @@ private:
                set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, long{limits.redirects}) &&
                set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes)) &&
-               limitProgress(limits) && set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) &&
-               set(CURLOPT_NOSIGNAL, 1L) &&
+               set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && set(CURLOPT_NOSIGNAL, 1L) &&
                // Giving up must not wait for a name lookup that hangs.
                set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &receive) &&
                set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this) && limitSilence();
     }
 
-    // A server that may keep silent before it answers is judged that much later, as its silence brings
-    // nothing. curl takes the average over the last five seconds, once a second.
-    bool limitProgress(const HttpLimits& limits) {
-        const std::chrono::seconds silence =
-            std::max(response_.request.silence, std::chrono::seconds::zero());
-        const std::chrono::seconds judgedAfter = limits.slowFor + silence;
-        return set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.slowest)) &&
-               set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(judgedAfter.count())) &&
-               set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(milliseconds(judgedAfter).count()));
+    std::chrono::seconds allowedSilence() const {
+        return std::max(response_.request.silence, std::chrono::seconds::zero());
     }
 
     // curl tells of the header a whole line at a time, and of the body only, so the silence is read off the
     // connection's socket. The connection is therefore this transfer's own, from its opening to its close.
     bool limitSilence() {
-        const std::chrono::seconds silence = response_.request.silence;
-        if (silence <= std::chrono::seconds::zero()) return true;
-        return set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(milliseconds(silence).count())) &&
-               set(CURLOPT_FRESH_CONNECT, 1L) && set(CURLOPT_FORBID_REUSE, 1L) &&
+        if (allowedSilence() == std::chrono::seconds::zero()) return true;
+        return set(CURLOPT_FRESH_CONNECT, 1L) && set(CURLOPT_FORBID_REUSE, 1L) &&
                set(CURLOPT_SOCKOPTFUNCTION, &onSocketOpened) && set(CURLOPT_SOCKOPTDATA, this) &&
                set(CURLOPT_CLOSESOCKETFUNCTION, &closeSocket) && set(CURLOPT_CLOSESOCKETDATA, this);
     }
@@ -198,16 +204,35 @@ private:
         return close(socket);
     }
 
-    // Since the last byte came on any of the transfer's sockets, or since it started. Connecting is silent.
-    milliseconds silentFor() const {
-        milliseconds silent = std::chrono::duration_cast<milliseconds>(Clock::now() - startedAt_);
+    // Since the transfer last took a byte of the body, or since it started, in polled seconds; or since the
+    // last byte came on any of its sockets, if that is less. What came while the game was not polling is
+    // taken when it polls again, so a pause of the game is not the server's silence. Connecting is silent.
+    std::chrono::duration<double> silentFor(double polled) const {
+        std::chrono::duration<double> silent(polled - tookAt_);
         for (const curl_socket_t socket : sockets_) {
             tcp_info info{};
             socklen_t size = sizeof info;
             if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) continue;
-            silent = std::min(silent, milliseconds(info.tcpi_last_data_recv));
+            silent = std::min<std::chrono::duration<double>>(silent, milliseconds(info.tcpi_last_data_recv));
         }
         return silent;
+    }
+
+    // Whether the body has come at less than the slowest rate allowed, on average over the last few polled
+    // seconds, for as long as the limits and the request's silence allow. A server that may keep silent
+    // before it answers is judged that much later, as its silence brings nothing.
+    bool bringsTooLittle(double polled) {
+        const std::size_t bytes = response_.body.size();
+        if (polled - brought_.back().at >= kRateSampleGap) brought_.push_back({polled, bytes});
+        while (brought_.size() > 1 && brought_[1].at <= polled - kRateSpan) brought_.pop_front();
+        const Brought& since = brought_.front();
+        if (static_cast<double>(bytes - since.bytes) >=
+            slowest_ * std::max(polled - since.at, kShortestRateSpan)) {
+            slowSince_.reset();
+            return false;
+        }
+        if (!slowSince_) slowSince_ = polled;
+        return polled - *slowSince_ >= judgedAfter_;
     }
 
     std::string errorOf(CURLcode result) const {
@@ -225,10 +250,20 @@ private:
         curl_easy_cleanup(std::exchange(easy_, nullptr));
     }
 
+    // What the body had brought at a moment, in polled seconds.
+    struct Brought {
+        double at;
+        std::size_t bytes;
+    };
+
     HttpResponse response_;
     Callback callback_;
     double requestedAt_;
-    Clock::time_point startedAt_;
+    double tookAt_ = 0;  // polled seconds
+    std::deque<Brought> brought_;
+    std::optional<double> slowSince_;
+    double judgedAfter_ = 0;
+    double slowest_ = 0;
     std::vector<curl_socket_t> sockets_;  // open, of a request that limits the server's silence
     Stage stage_ = Stage::Waiting;
     std::size_t room_ = 0;
@@ -267,14 +302,27 @@ bool CurlHttpClient::hasRoom() const {
 }
 
 void CurlHttpClient::poll(double seconds) {
-    now_ = seconds;
+    countPolledTime(seconds);
     if (transfers_.empty()) return;
     if (!session_) session_ = std::make_unique<Session>();
     startWaitingTransfers();
     for (Transfer& transfer : transfers_) transfer.allowMoreBytes();
     session_->advanceTransfers();
-    for (Transfer& transfer : transfers_) transfer.endIfSilentTooLong();
+    for (Transfer& transfer : transfers_) transfer.judge(polled_);
     deliverReplies();
+}
+
+// Only as far as both the game's clock and the wall clock have moved since the last poll: a game that does
+// not step, as in the background, reads nothing meanwhile, and a clock that runs ahead of the world does not
+// hurry the server.
+void CurlHttpClient::countPolledTime(double seconds) {
+    const Clock::time_point now = Clock::now();
+    if (polledAt_) {
+        const std::chrono::duration<double> wall = now - *polledAt_;
+        polled_ += std::max(0.0, std::min(seconds - now_, wall.count()));
+    }
+    polledAt_ = now;
+    now_ = seconds;
 }
 
 void CurlHttpClient::startWaitingTransfers() {
@@ -284,7 +332,7 @@ void CurlHttpClient::startWaitingTransfers() {
     for (Transfer& transfer : transfers_) {
         if (running >= limits_.parallelTransfers) return;
         if (transfer.stage() != Transfer::Stage::Waiting) continue;
-        transfer.start(session_->multi(), limits_);
+        transfer.start(session_->multi(), limits_, polled_);
         ++running;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "engine/net/http.h"
 
@@ -12,7 +13,8 @@ namespace babbelwin {
 // A transfer is judged by its progress, not by a clock: it fails once it has brought fewer than `slowest`
 // bytes a second, on average over the last few seconds, for `slowFor`, or for that and the silence that its
 // request allows. So one that stalls or trickles ends within seconds, and one that keeps moving, however
-// slowly the link carries it, goes on to its end. Connecting brings nothing, and may take as long.
+// slowly the link carries it, goes on to its end. Connecting brings nothing, and may take as long. These
+// seconds, and those of a request's silence, count only while the game polls the client.
 struct HttpLimits {
     std::size_t slowest = 512;
     std::chrono::seconds slowFor = std::chrono::seconds(6);
@@ -37,12 +39,17 @@ private:
     class Session;
     class Transfer;
 
+    void countPolledTime(double seconds);
     bool hasRoom() const;
     void startWaitingTransfers();
     void deliverReplies();
 
+    using Clock = std::chrono::steady_clock;
+
     HttpLimits limits_;
     double now_ = 0;
+    double polled_ = 0;  // seconds of the time in which the game polled
+    std::optional<Clock::time_point> polledAt_;
     std::unique_ptr<Session> session_;
     std::list<Transfer> transfers_;
 };

@@ -86,8 +86,8 @@ void AddMoreView::addIcon(int iconIndex, const PromotedList& list, int suiJiShu)
         return false;
     };
     awaitIcon(list, suiJiShu, kPatientRetry,
-              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu]() -> Node& {
-                   return addPicture(*cell, list.apps[suiJiShu], kSparePixels);
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
+                   addPicture(*cell, list.apps[suiJiShu], kSparePixels);
                }});
 }
 

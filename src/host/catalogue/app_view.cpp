@@ -163,8 +163,9 @@ void AppView::addIcon(const Slot& slot) {
         show();
         return true;
     };
-    const auto addLateIcon = [slot]() -> Node& {
-        return addPicture(slot.cell->part(kFrame), slot.list.apps[slot.index]);
+    // The page fades in an icon that comes late, as it does every icon that it waited for.
+    const auto addLateIcon = [slot] {
+        fadeIn(addPicture(slot.cell->part(kFrame), slot.list.apps[slot.index]));
     };
     awaitIcon(slot.list, slot.index, kEagerRetry, {show, without, addLateIcon}, iconPatience_);
 }

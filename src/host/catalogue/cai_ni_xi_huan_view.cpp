@@ -76,8 +76,8 @@ void CaiNiXiHuanView::addIcon(int iconIndex) {
         return false;
     };
     awaitIcon(list, suiJiShu, kEagerRetry,
-              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu]() -> Node& {
-                   return addPicture(cell->part(kFrame), list.apps[suiJiShu]);
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
+                   addPicture(cell->part(kFrame), list.apps[suiJiShu]);
                }});
 }
 

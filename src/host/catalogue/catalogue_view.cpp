@@ -62,9 +62,9 @@ void CatalogueView::awaitIconUntil(const PromotedList& list, int index, float re
 
 // Also after the catalogue has given the icon up, as it asks for it again now and then.
 void CatalogueView::addIconWhenItComes(const PromotedList& list, int index,
-                                       std::function<Node&()> addLateIcon) {
+                                       std::function<void()> addLateIcon) {
     if (list.apps.at(index).image) {
-        fadeIn(addLateIcon());
+        addLateIcon();
         return;
     }
     catalogue().requestIcon(list, index);

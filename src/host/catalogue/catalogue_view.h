@@ -38,11 +38,11 @@ protected:
         std::function<void()> show;  // puts the app in the cell, with its icon if that is there
         // When the catalogue has given the icon up. True if the app keeps its cell all the same.
         std::function<bool()> without;
-        std::function<Node&()> addLateIcon;  // to a cell that shows the app without it; gives the picture
+        std::function<void()> addLateIcon;  // to a cell that shows the app without it
     };
     // Asks for the entry's icon until it is there, and then calls `show`; or calls `show` after `patience`
     // seconds. If the catalogue gives the icon up first, calls `without`. A cell that shows its app without
-    // the icon gets it with `addLateIcon` if it comes later, and it fades in.
+    // the icon gets it with `addLateIcon` if it comes later.
     void awaitIcon(const PromotedList& list, int index, float retrySeconds, IconWait wait,
                    double patience = kIconPatience);
 
@@ -76,7 +76,7 @@ protected:
 private:
     void awaitIconUntil(const PromotedList& list, int index, float retrySeconds, double deadline,
                         IconWait wait);
-    void addIconWhenItComes(const PromotedList& list, int index, std::function<Node&()> addLateIcon);
+    void addIconWhenItComes(const PromotedList& list, int index, std::function<void()> addLateIcon);
 
     std::vector<int> suiJiList_;
     std::vector<int> setAside_;

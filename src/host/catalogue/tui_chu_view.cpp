@@ -90,8 +90,8 @@ void TuiChuView::addIcon(int iconIndex) {
         return true;
     };
     awaitIcon(list, suiJiShu, kPatientRetry,
-              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu]() -> Node& {
-                   return addPicture(*cell, list.apps[suiJiShu]);
+              {.show = show, .without = without, .addLateIcon = [cell, &list, suiJiShu] {
+                   addPicture(*cell, list.apps[suiJiShu]);
                }});
 }
 

@@ -73,18 +73,42 @@ bool showsIcon(Node* cell) {
            });
 }
 
+bool iconGivenUp(const PromotedList& list, const APP_TYPE& app) {
+    return AppManager::getInstance().iconGivenUp(list, static_cast<int>(&app - list.apps.data()));
+}
+
+// A cell is done once it shows its icon, or its app by name when the catalogue has given the icon up, as it
+// does with a server whose icons cannot be had or decoded.
+bool settled(Node* cell, const PromotedList& list) {
+    if (showsIcon(cell)) return true;
+    const auto app = std::ranges::find(list.apps, cell->name(), &APP_TYPE::app_name);
+    return cell->isShown() && app != list.apps.end() && iconGivenUp(list, *app);
+}
+
+// Every icon of the list is there, or given up: the cells wait for nothing more.
+bool listSettled(const PromotedList& list) {
+    return std::ranges::all_of(list.apps,
+                               [&list](const APP_TYPE& app) { return app.image || iconGivenUp(list, app); });
+}
+
 // In every cell that the list can fill.
 void awaitIcons(Player& player, const Node& cells, const PromotedList& list) {
     player.require(list.size() > 0, "the server's list of type " + std::to_string(list.type) + " is empty");
     const auto filled = std::min<std::ptrdiff_t>(std::ssize(cells.children()), list.size());
-    await(player, "the icons",
-          [&cells, filled] { return std::ranges::count_if(cells.children(), showsIcon) >= filled; });
+    await(player, "the icons", [&cells, &list, filled] {
+        return listSettled(list) || std::ranges::count_if(cells.children(), [&list](Node* cell) {
+                                        return settled(cell, list);
+                                    }) >= filled;
+    });
     player.wait(kSettleSeconds);
 }
 
-Node& lastIcon(const Node& cells) {
-    const std::vector<Node*> shown = cells.children();
-    return **std::find_if(shown.rbegin(), shown.rend(), showsIcon);
+Node& lastShown(Player& player, const Node& cells) {
+    const std::vector<Node*> all = cells.children();
+    const auto last =
+        std::find_if(all.rbegin(), all.rend(), [](const Node* cell) { return cell->isShown(); });
+    player.require(last != all.rend(), "no cell shows an app");
+    return **last;
 }
 
 void openApp(Player& player, const Node& cell, const PromotedList& list) {
@@ -98,8 +122,9 @@ void openApp(Player& player, const Node& cell, const PromotedList& list) {
 void scrollToEnd(Player& player, Node& view) {
     const ScrollView& scroll = *findInScene<ScrollView>(view);
     player.require(scroll.offset().y < 0 || !playsSample, "there is nothing to scroll to");
+    // A text shorter than its view is at its end from the start.
     playUntil(
-        player, "the end of the page", [&scroll] { return scroll.offset().y == 0; },
+        player, "the end of the page", [&scroll] { return scroll.offset().y >= scroll.maxOffset().y; },
         [&player] {
             player.drag(windowSize().at({0.5F, 0.1F}), windowSize().at({0.5F, 0.7F}));
         });
@@ -134,8 +159,10 @@ void tryTeaser(Player& player) {
     const AppManager& catalogue = AppManager::getInstance();
     awaitIcons(player, cells, catalogue.huobaoList());
     player.shot("teaser");
-    openApp(player, *cells.children().front(), catalogue.xinList());
-    openApp(player, lastIcon(cells), catalogue.huobaoList());
+    // A new app whose icon was given up before its wait ended leaves its cell hidden.
+    if (Node& newApp = *cells.children().front(); newApp.isShown())
+        openApp(player, newApp, catalogue.xinList());
+    openApp(player, lastShown(player, cells), catalogue.huobaoList());
 }
 
 void browsePage(Player& player) {
@@ -147,7 +174,8 @@ void browsePage(Player& player) {
         return rows.empty() ? nullptr
                             : rows.back()->part("gengduo").find(catalogue.huobaoList().apps.back().app_name);
     };
-    await(player, "the last app", [&] { return lastApp() != nullptr && showsIcon(lastApp()); });
+    await(player, "the last app",
+          [&] { return lastApp() != nullptr && settled(lastApp(), catalogue.huobaoList()); });
     player.wait(kSettleSeconds);
     player.shot("page");
     openApp(player, *page->part("gundong/xin").children().front(), catalogue.xinList());
@@ -173,7 +201,7 @@ void visitExitDialog(Player& player) {
     const Weak<Node> dialog = meet<TuiChuView>(player, "the exit dialog");
     awaitIcons(player, dialog->part("gengduo"), AppManager::getInstance().tuichuList());
     player.shot("exit");
-    openApp(player, lastIcon(dialog->part("gengduo")), AppManager::getInstance().tuichuList());
+    openApp(player, lastShown(player, dialog->part("gengduo")), AppManager::getInstance().tuichuList());
     player.tap(dialog->part("more_apps"));
     browsePage(player);
     tapForHostCall(player, dialog->part("tuichu"), "onExit");
@@ -192,7 +220,7 @@ void visitYouMayLike(Player& player) {
     const Weak<Node> popup = meet<CaiNiXiHuanView>(player, "the you-may-like popup");
     awaitIcons(player, popup->part("bg/kuang_root"), AppManager::getInstance().huobaoList());
     player.shot("you-may-like");
-    openApp(player, lastIcon(popup->part("bg/kuang_root")), AppManager::getInstance().huobaoList());
+    openApp(player, lastShown(player, popup->part("bg/kuang_root")), AppManager::getInstance().huobaoList());
     player.tap(popup->part("bg/btn_more"));
     browsePage(player);
     player.require(!currentView()->isActive(), "the level runs on under the popup");

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include "support/temporary_folder.h"
@@ -170,7 +171,7 @@ TEST_F(Http, ALargeBodyArrivesWholeOverManyPolls) {
 TEST_F(Http, GivesUpOnASilentServer) {
     client.emplace(HttpLimits{.slowFor = 1s});
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_THAT(fetch(base + "/held").error, HasSubstr("Timeout"));
+    EXPECT_THAT(fetch(base + "/held").error, HasSubstr("less than 512 bytes a second for 1 s"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
 }
 
@@ -198,6 +199,37 @@ TEST_F(Http, CutsWhatTricklesAndNotWhatIsSlowButMoving) {
             EXPECT_LT(took, 5s);
         }
     }
+}
+
+// Its queue of connections is full, so the system answers no further knock, and connecting hangs.
+TEST_F(Http, GivesUpOnAServerThatNeverTakesTheConnection) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    std::array<int, 2> queued{};
+    for (int& knock : queued) {
+        knock = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        EXPECT_TRUE(connect(knock, reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
+    }
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    struct Case {
+        std::chrono::seconds silence;
+        std::string error;
+    };
+    for (const Case& hanging :
+         {Case{2s, "sent nothing for 2 s"}, Case{0s, "less than 512 bytes a second for 1 s"}}) {
+        client.emplace(HttpLimits{.slowFor = 1s});
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT(fetch(url, 1, hanging.silence).error, HasSubstr(hanging.error));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << hanging.error;
+    }
+    for (const int knock : queued) close(knock);
+    close(listener);
 }
 
 // A server that takes the request and never answers, beside one that is slow but keeps sending.
@@ -284,6 +316,45 @@ TEST_F(Http, TheSilenceAllowedIsThatBetweenAnyTwoBytes) {
         const HttpResponse reply = fetch(server.url, 1, slow.silence);
         EXPECT_EQ(reply.succeeded, slow.succeeds) << slow.what << ": " << reply.error;
         if (slow.succeeds) EXPECT_EQ(reply.body, "hello") << slow.what;
+    }
+}
+
+// A game that does not step for a while, as in the background, reads nothing meanwhile: what its server sent
+// then, or could not send because nothing was read, is not the server's silence, and the silence of one that
+// sends nothing counts only while the game polls.
+TEST_F(Http, APauseOfTheGameIsNotTheServersSilence) {
+    constexpr std::size_t kBytes = 8'000'000;  // more than a connection holds unread
+    constexpr auto kPause = 3s;
+    constexpr auto kBeforePause = 500ms;
+    // Sixty polls a second, as a host steps the game.
+    const auto play = [this](const std::function<bool()>& done, std::chrono::milliseconds patience) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int step = 0; !done() && step < patience.count() * 60 / 1000; ++step) {
+            std::this_thread::sleep_until(start + step * std::chrono::microseconds(1'000'000 / 60));
+            client->poll(clock += 1.0 / 60);
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    struct Case {
+        std::string path;
+        bool succeeds;
+    };
+    for (const Case& paused : {Case{"/bytes/" + std::to_string(kBytes), true}, Case{"/held", false}}) {
+        client.emplace(HttpLimits{.slowFor = 1s, .bytes = kBytes});
+        replies.clear();
+        request(base + paused.path, 2s);
+        play([] { return false; }, kBeforePause);
+        ASSERT_TRUE(replies.empty()) << paused.path;
+        std::this_thread::sleep_for(kPause);
+        const auto afterPause = play([this] { return !replies.empty(); }, 10s);
+        ASSERT_FALSE(replies.empty()) << paused.path;
+        EXPECT_EQ(replies[0].succeeded, paused.succeeds) << paused.path << ": " << replies[0].error;
+        if (paused.succeeds) {
+            EXPECT_EQ(replies[0].body.size(), kBytes);
+        } else {
+            EXPECT_GT(afterPause, 1200ms) << "the silence before the pause was half a second";
+            EXPECT_THAT(replies[0].error, HasSubstr("sent nothing for 2 s"));
+        }
     }
 }
 
