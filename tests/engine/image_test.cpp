@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/pixels.h"
+#include "support/many_scans.h"
 #include "support/temporary_folder.h"
 
 namespace babbelwin {
@@ -162,40 +163,18 @@ TEST(Image, TextBesideAPngIsNeitherInflatedNorKept) {
     }
 }
 
-std::string jpegSegment(char kind, std::string_view data) {
-    const auto length = static_cast<std::uint32_t>(data.size() + 2);
-    return std::string{'\xFF', kind} + bigEndian(length).substr(2) + std::string(data);
-}
-
-// A flat grey progressive JPEG of 512 pixels in `scans` scans: the first brings every block's DC, and each of
-// the others, with one run of 4096 empty blocks, sends nothing. `besides` goes into an application segment.
-std::string progressiveJpeg(int scans, std::string_view besides = "") {
-    using namespace std::string_literals;
-    std::string bytes =
-        "\xFF\xD8"s + jpegSegment('\xE1', besides) + jpegSegment('\xDB', "\0"s + std::string(64, '\1'));
-    bytes +=
-        jpegSegment('\xC2', "\x08\x02\x00\x02\x00\x01\x01\x11\x00"s);  // 8 bits, 512 x 512, one component
-    bytes += jpegSegment('\xC4', "\x00\x01"s + std::string(15, '\0') + '\0');  // DC: a difference of 0 is "0"
-    bytes +=
-        jpegSegment('\xC4', "\x10\x01"s + std::string(15, '\0') + '\xC0');  // AC: a run of 2^12 blocks is "0"
-    bytes += jpegSegment('\xDA', "\x01\x01\x00\x00\x00\x00"s) + std::string(4096 / CHAR_BIT, '\0');
-    for (int scan = 1; scan < scans; ++scan)
-        bytes += jpegSegment('\xDA', "\x01\x01\x00\x01\x3F\x00"s) + "\x00\x07";  // the run, then padding
-    return bytes + "\xFF\xD9";
-}
-
 // Each scan makes the decoder walk the whole picture again, so a file of many more scans than any encoder
 // writes is refused, before it takes seconds; what is not a scan, such as a thumbnail's, does not count.
 TEST(Image, AJpegOfMoreScansThanAnyEncoderWritesIsNoPicture) {
     std::string thumbnails;
     for (int i = 0; i < 10; ++i) thumbnails += "\xFF\xDA\x00\x08";
-    for (const std::string& bytes : {progressiveJpeg(10), progressiveJpeg(1000, thumbnails)}) {
+    for (const std::string& bytes : {progressiveJpeg(512, 10), progressiveJpeg(512, 1000, thumbnails)}) {
         const auto image = Image::decode(bytes);
         ASSERT_TRUE(image);
         EXPECT_EQ(std::pair(image->width, image->height), std::pair(512, 512));
         EXPECT_NEAR(image->rgba[0], 128, 1);
     }
-    const std::string repeated = progressiveJpeg(20'000);
+    const std::string repeated = progressiveJpeg(512, 20'000);
     EXPECT_FALSE(Image::decode(repeated));
     EXPECT_FALSE(decodeForGpu(repeated, false));
 }
