@@ -166,8 +166,9 @@ TEST(Image, TextBesideAPngIsNeitherInflatedNorKept) {
 // Each scan makes the decoder walk the whole picture again, so a file of many more scans than any encoder
 // writes is refused, before it takes seconds; what is not a scan, such as a thumbnail's, does not count.
 TEST(Image, AJpegOfMoreScansThanAnyEncoderWritesIsNoPicture) {
+    using namespace std::string_literals;
     std::string thumbnails;
-    for (int i = 0; i < 10; ++i) thumbnails += "\xFF\xDA\x00\x08";
+    for (int i = 0; i < 10; ++i) thumbnails += "\xFF\xDA\x00\x08"s;
     for (const std::string& bytes : {progressiveJpeg(512, 10), progressiveJpeg(512, 1000, thumbnails)}) {
         const auto image = Image::decode(bytes);
         ASSERT_TRUE(image);

@@ -74,8 +74,8 @@ private:
     void work() {
         while (true) {
             Job job = awaitJob();
-            if (!job.alive.expired())
-                post(std::move(job.alive), std::move(job.decoded), decoded(job.request));
+            std::optional<Image> picture = job.alive.expired() ? std::nullopt : decoded(job.request);
+            if (!job.alive.expired()) post(std::move(job.alive), std::move(job.decoded), std::move(picture));
             {
                 const std::scoped_lock lock(mutex_);
                 busyWith_ = kNoOne;
