@@ -6,6 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
 #include "engine/platform/error.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/store/store.h"
 
 namespace babbelwin {
@@ -42,6 +43,7 @@ Engine::Engine(Backends backends)
       random_(backends_.seed),
       scheduler_(std::make_unique<Scheduler>()),
       input_(std::make_unique<Input>()),
+      pictures_(std::make_unique<PictureDecoder>()),
       scene_(create<Node>()) {
     if (currentEngine != nullptr) throw Error("an engine is running already");
     currentEngine = this;
@@ -116,6 +118,10 @@ Store& store() {
 
 HttpClient& http() {
     return *backends().http;
+}
+
+PictureDecoder& pictures() {
+    return Engine::current().pictures();
 }
 
 Host& host() {

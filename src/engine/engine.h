@@ -20,6 +20,7 @@ class Audio;
 class Host;
 class HttpClient;
 class Input;
+class PictureDecoder;
 class Scheduler;
 class Store;
 
@@ -61,6 +62,7 @@ public:
     Node& scene() { return *scene_; }
     Scheduler& scheduler() { return *scheduler_; }
     Input& input() { return *input_; }
+    PictureDecoder& pictures() { return *pictures_; }
     Random& random() { return random_; }
     const Backends& backends() const { return backends_; }
 
@@ -87,6 +89,7 @@ private:
     bool runningTheGame_ = false;  // in a launch or a step
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<PictureDecoder> pictures_;  // before the singletons, which may ask it for pictures
     std::map<std::type_index, std::shared_ptr<void>> singletons_;
     std::vector<Ref<Node>> removed_;
     Ref<Node> scene_;
@@ -107,6 +110,7 @@ Assets& assets();
 Audio& audio();
 Store& store();
 HttpClient& http();
+PictureDecoder& pictures();
 Host& host();
 
 }  // namespace babbelwin

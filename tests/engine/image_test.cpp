@@ -1,11 +1,16 @@
 #include "engine/render/image.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
 #include <span>
+#include <string>
 
 #include "engine/render/pixels.h"
+#include "support/many_scans.h"
 #include "support/temporary_folder.h"
 
 namespace babbelwin {
@@ -84,6 +89,95 @@ TEST(Image, ShrinkingGivesAnEdgeTheColourOfWhatIsThere) {
     EXPECT_GT(edges, 0);
     EXPECT_EQ(darkest, 255);
     EXPECT_EQ(darkestOverWhite, 255);
+}
+
+std::string bigEndian(std::uint32_t value) {
+    std::string bytes;
+    for (int shift = 3 * CHAR_BIT; shift >= 0; shift -= CHAR_BIT) bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+std::string pngChunk(std::string_view kind, const std::string& data) {
+    std::string named = std::string(kind) + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(named.data()), static_cast<uInt>(named.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + named +
+           bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+// A PNG with `count` text chunks of the kind, zTXt or iTXt, after its header, each of which inflates to
+// `size`.
+std::string withText(const std::string& png, std::string_view kind, int count, std::size_t size) {
+    const std::string text(size, 'a');
+    std::string deflated(compressBound(text.size()), '\0');
+    uLongf length = deflated.size();
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &length,
+                        reinterpret_cast<const Bytef*>(text.data()), text.size(), Z_BEST_COMPRESSION),
+              Z_OK);
+    deflated.resize(length);
+    // The keyword and the compression; iTXt adds a flag, and an empty language and translated keyword.
+    const std::string head =
+        kind == "zTXt" ? std::string("Comment\0\0", 9) : std::string("Comment\0\1\0\0\0", 12);
+    std::string chunks;
+    for (int i = 0; i < count; ++i) chunks += pngChunk(kind, head + deflated);
+    constexpr std::size_t kAfterHeader =
+        8 + 4 + 4 + 13 + 4;  // the signature, then IHDR's length, name, data, crc
+    return std::string(png).insert(kAfterHeader, chunks);
+}
+
+// Since it was made, how far the most that the process held rose above what it held then, in bytes.
+class PeakRise {
+public:
+    PeakRise() : known_(std::ofstream("/proc/self/clear_refs") << "5") { at_ = held("VmRSS:"); }
+    bool known() const { return known_; }
+    std::size_t rise() const { return held("VmHWM:") - at_; }
+
+private:
+    static std::size_t held(std::string_view name) {
+        std::ifstream status("/proc/self/status");
+        for (std::string word; status >> word;) {
+            std::size_t kilobytes = 0;
+            if (word == name && status >> kilobytes) return kilobytes * 1024;
+        }
+        return 0;
+    }
+
+    bool known_;
+    std::size_t at_ = 0;
+};
+
+// Whatever text a file carries beside its picture, the picture alone is what decoding it costs.
+TEST(Image, TextBesideAPngIsNeitherInflatedNorKept) {
+    constexpr int kChunks = 32;
+    constexpr std::size_t kInflated = std::size_t{4} << 20U;
+    constexpr std::size_t kMostRise = std::size_t{16} << 20U;
+    const std::string png = encoded(kSample, "a.png");
+    for (const std::string_view kind : {"zTXt", "iTXt"}) {
+        const std::string bytes = withText(png, kind, kChunks, kInflated);
+        const PeakRise peak;
+        if (!peak.known()) GTEST_SKIP() << "this system does not say how much the process held at most";
+        const auto image = Image::decode(bytes);
+        const auto forGpu = decodeForGpu(bytes, false);
+        EXPECT_LT(peak.rise(), kMostRise) << kind;
+        ASSERT_TRUE(image && forGpu) << kind;
+        EXPECT_EQ(image->rgba, kSample.rgba) << kind;
+    }
+}
+
+// Each scan makes the decoder walk the whole picture again, so a file of many more scans than any encoder
+// writes is refused, before it takes seconds; what is not a scan, such as a thumbnail's, does not count.
+TEST(Image, AJpegOfMoreScansThanAnyEncoderWritesIsNoPicture) {
+    using namespace std::string_literals;
+    std::string thumbnails;
+    for (int i = 0; i < 10; ++i) thumbnails += "\xFF\xDA\x00\x08"s;
+    for (const std::string& bytes : {progressiveJpeg(512, 10), progressiveJpeg(512, 1000, thumbnails)}) {
+        const auto image = Image::decode(bytes);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(std::pair(image->width, image->height), std::pair(512, 512));
+        EXPECT_NEAR(image->rgba[0], 128, 1);
+    }
+    const std::string repeated = progressiveJpeg(512, 20'000);
+    EXPECT_FALSE(Image::decode(repeated));
+    EXPECT_FALSE(decodeForGpu(repeated, false));
 }
 
 TEST(Image, AFailedSaveLeavesNothingBehind) {

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "app/start.h"
 #include "engine/render/texture.h"
@@ -6,6 +9,7 @@
 #include "host/catalogue/cai_ni_xi_huan_view.h"
 #include "host/sdk_manager.h"
 #include "host/stage.h"
+#include "support/many_scans.h"
 #include "support/temporary_folder.h"
 
 namespace babbelwin {
@@ -232,7 +236,7 @@ TEST(Catalogue, AnEndedRunLeavesItsIconsToNoOne) {
         for (const char* name : {"a", "b", "c", "d"})
             stage.requests().answer(std::string("icons.test/") + name, large);
         stage.engine().step();  // not the bench's step, which would wait for the decoder
-        if (decodedBeforeTheEnd) catalogue().awaitIconDecodes();  // their pictures wait in the mailbox
+        if (decodedBeforeTheEnd) pictures().awaitAll();  // their pictures wait in the mailbox
     }
     Stage stage;
     stage.enter(SCENE_MAP);
@@ -243,6 +247,27 @@ TEST(Catalogue, AnEndedRunLeavesItsIconsToNoOne) {
         for (const APP_TYPE& app : list->apps) EXPECT_TRUE(app.image) << app.app_name;
     }
     EXPECT_EQ(stage.countRequests("icons.test/"), 4);
+}
+
+// However long the icons at hand take to decode, a run ends without waiting for them.
+TEST(Catalogue, TheEndOfARunWaitsForNoDecode) {
+    using Clock = std::chrono::steady_clock;
+    const std::string slow = progressiveJpeg(2048, 999);  // as slow as an icon may be
+    const Clock::time_point before = Clock::now();
+    ASSERT_TRUE(Image::decode(slow));
+    const Clock::duration decoding = Clock::now() - before;
+
+    auto stage = std::make_unique<Stage>();
+    stage->enter(SCENE_MAP);  // the title would ask for icons too
+    stage->answerLists({"a"}, {"b"}, {"c", "d"});
+    awaitIconRequests(*stage, 4);
+    for (const char* name : {"a", "b", "c", "d"})
+        stage->requests().answer(std::string("icons.test/") + name, slow);
+    stage->engine().step();  // not the bench's step, which would wait for the decoder
+    std::this_thread::sleep_for(decoding / 4);
+    const Clock::time_point ending = Clock::now();
+    stage.reset();
+    EXPECT_LT(Clock::now() - ending, decoding / 2);
 }
 
 TEST(Catalogue, TriesABrokenIconAFewTimesWithGrowingPausesAndFetchesTheOthersMeanwhile) {

@@ -9,6 +9,7 @@
 
 #include "autoplay/game.h"
 #include "engine/platform/files.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/ui/text.h"
 #include "host/catalogue/app_manager.h"
 
@@ -105,7 +106,7 @@ public:
 protected:
     // The test's server answers at once. So that the steps count as they would with no decoder of its own,
     // the icons that have come are decoded before the next step, which then delivers them.
-    void beforeEachStep() override { AppManager::getInstance().awaitIconDecodes(); }
+    void beforeEachStep() override { pictures().awaitAll(); }
 };
 
 }  // namespace babbelwin

@@ -26,8 +26,10 @@ private:
     std::vector<std::function<void()>> tasks_;
 };
 
+// Never destroyed, because threads that outlive every engine, such as the picture decoder's, may still post
+// while the process ends.
 Mailbox& mailbox() {
-    static Mailbox instance;
+    static Mailbox& instance = *new Mailbox;
     return instance;
 }
 

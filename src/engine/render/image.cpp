@@ -23,6 +23,10 @@ constexpr int kJpegQuality = 92;
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view kJpegStart = "\xFF\xD8";
 constexpr std::uint32_t kJpegMarker = 0xFF;
+// Each scan of a JPEG file makes the decoder walk the whole picture again, however few bytes it takes, so a
+// file may hold a picture's work many thousand times over. Encoders write a dozen scans or so; a file with
+// more than this is no picture.
+constexpr int kMostJpegScans = 1000;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -63,6 +67,31 @@ std::optional<Image::Extent> measureJpeg(std::string_view bytes) {
         at += 2 + bigEndian(bytes, at + 2, 2);
     }
     return {};
+}
+
+// Counts the scans as the decoder meets them, up to one more than `most`: a segment is passed over by its
+// length, and a marker is a byte 0xFF followed by one that is neither 0 (a stuffed 0xFF), 0xFF (fill) nor a
+// restart; whatever lies between markers, as a scan's coded data does, is passed over too.
+int jpegScans(std::string_view bytes, int most) {
+    constexpr std::uint32_t kScan = 0xDA;
+    constexpr std::uint32_t kEnd = 0xD9;
+    constexpr std::uint32_t kFirstRestart = 0xD0;
+    constexpr std::uint32_t kLastRestart = 0xD7;
+    constexpr std::uint32_t kArithmeticTemporary = 0x01;
+    int scans = 0;
+    for (std::size_t at = bytes.find(static_cast<char>(kJpegMarker), kJpegStart.size());
+         at != std::string_view::npos && scans <= most; at = bytes.find(static_cast<char>(kJpegMarker), at)) {
+        const std::uint32_t kind = bigEndian(bytes, at + 1, 1);
+        if (kind == kEnd) break;
+        if (kind == 0 || kind == kJpegMarker || kind == kArithmeticTemporary ||
+            (kind >= kFirstRestart && kind <= kLastRestart)) {
+            at += kind == kJpegMarker ? 1 : 2;
+            continue;
+        }
+        if (kind == kScan) ++scans;
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return scans;
 }
 
 // The encoders do not notice a full disk, so they write to memory.
@@ -118,6 +147,7 @@ std::optional<Image> decodePng(std::string_view bytes, Image::Extent extent) {
 }
 
 std::optional<Image> decodeJpeg(std::string_view bytes) {
+    if (jpegScans(bytes, kMostJpegScans) > kMostJpegScans) return {};
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     const Surface decoded(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!decoded) return {};

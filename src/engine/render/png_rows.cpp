@@ -37,6 +37,7 @@ bool PngRows::start() {
     if (setjmp(png_jmpbuf(png_)) != 0) return false;
     png_set_read_fn(png_, this, supply);
     png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // each chunk has a checksum of its own
+    passOverAllButThePicture();
     png_read_info(png_, info_);
     png_set_expand(png_);
     png_set_strip_16(png_);
@@ -44,6 +45,15 @@ bool PngRows::start() {
     png_set_filler(png_, kOpaque, PNG_FILLER_AFTER);
     passes_ = png_set_interlace_handling(png_);
     return true;
+}
+
+// These rows apply no gamma, colour profile or background, so only the header, the palette, its transparency
+// and the image data shape them. Every other chunk is passed over unread: text, above all, which a file may
+// carry in hundreds of pieces that inflate to megabytes each, would otherwise be inflated and kept until the
+// end.
+void PngRows::passOverAllButThePicture() {
+    constexpr int kAllButThePicture = -1;
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, kAllButThePicture);
 }
 
 bool PngRows::read(std::uint8_t* row) {

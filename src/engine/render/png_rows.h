@@ -8,7 +8,7 @@
 namespace babbelwin {
 
 // Reads a PNG file a row at a time, top row first, so that a large picture never lies whole in memory.
-// It prints nothing, whatever the file holds.
+// It prints nothing, whatever the file holds, and keeps nothing of it that the picture does not need.
 class PngRows {
 public:
     explicit PngRows(std::string_view bytes);
@@ -24,6 +24,7 @@ public:
     [[nodiscard]] bool read(std::uint8_t* row);
 
 private:
+    void passOverAllButThePicture();
     static void supply(png_structp png, png_bytep into, std::size_t count);
 
     std::string_view unread_;

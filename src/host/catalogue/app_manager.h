@@ -9,8 +9,8 @@
 
 #include "engine/engine.h"
 #include "engine/net/http.h"
+#include "engine/render/image.h"
 #include "host/catalogue/app_type.h"
-#include "host/catalogue/icon_decoder.h"
 
 namespace babbelwin {
 
@@ -49,9 +49,6 @@ public:
     // After a few failures an icon is given up, and its entry is shown without it. It is still asked for now
     // and then, after a long rest, and may yet come.
     bool iconGivenUp(const PromotedList& list, int index) const;
-    // Until the icons that have arrived are decoded; their pictures come with the next step. For a test that
-    // counts steps.
-    void awaitIconDecodes() { decoder_.awaitAll(); }
     void addPngHttp(int index) { requestIcon(xinList_, index); }
     void addPngHttp2(int index) { requestIcon(tuichuList_, index); }
     void addPngHttp3(int index) { requestIcon(huobaoList_, index); }
@@ -115,9 +112,6 @@ private:
     std::map<std::string, IconTries, std::less<>> iconTries_;  // by tag, of the icons that have failed
     std::vector<IconPlace> wishes_;  // of the screens, in the order of their first asking, until sent
     bool tickerRuns_ = false;
-    // Last, so that it ends first: no picture is decoded for a catalogue that is gone.
-    IconDecoder decoder_{
-        [this](const std::string& tag, std::optional<Image> icon) { onIconDecoded(tag, std::move(icon)); }};
 };
 
 }  // namespace babbelwin

@@ -9,6 +9,7 @@
 
 #include "engine/net/curl_http_client.h"
 #include "engine/render/image.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 #include "host/catalogue/app_manager.h"
 #include "host/privacy/policy_manager.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kTickerName = "http_request_node";
 constexpr float kTickerSeconds = 0.02F;
 
+// In pixels. A larger picture is no icon.
+constexpr int kLongestIconSide = 2048;
 // In pixels. No cell needs more than is kept. With its border of a pixel, an icon of 254 leaves room for
 // sixteen on one of the GPU's shared pages of 1024, where one of 256 leaves room for nine: 84 icons then need
 // six pages, not ten, and the frame that makes a page pays for it.
@@ -152,15 +155,18 @@ float AppManager::restAfter(int failures) {
            static_cast<float>(1 << std::min(failures - kTriesBeforeGivingUp, kLongRestDoublings));
 }
 
-// An icon counts as on its way until it is decoded, so that no more replies wait for the decoder than
-// requests are allowed.
+// The engine decodes the icon beside the game. It counts as on its way until it is decoded, so that no more
+// replies wait for the decoder than requests are allowed.
 void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (!response.succeeded) {
         --iconsOnTheirWay_;
         onIconFailed(response.request.tag, response.error);
         return;
     }
-    decoder_.decode(std::move(response.request.tag), std::move(response.body), keptIconSide());
+    pictures().decode({std::move(response.body), kLongestIconSide, keptIconSide()},
+                      [this, tag = std::move(response.request.tag)](std::optional<Image> icon) {
+                          onIconDecoded(tag, std::move(icon));
+                      });
 }
 
 void AppManager::onIconDecoded(const std::string& tag, std::optional<Image> decoded) {
