@@ -167,6 +167,16 @@ class RealGame(unittest.TestCase):
             self.assertIn(f"{folders[name]} leads to {stick / name}, which is missing", self.logged(words)[0])
         self.quit()
 
+    def test_half_of_a_pair_alone_is_saved_as_utf8(self):
+        self.store.parent.mkdir(parents=True)
+        self.store.write_text(r'{"yinsi_agree":true,"\udc00":1}')
+        self.start()
+        self.go_from_title_to_map()
+        self.keep_trying(self.clicking("map_car"), lambda: self.stored("map") == CAR_LEVEL, "the place is stored")
+        self.quit()
+        saved = json.loads(self.store.read_bytes().decode("utf-8", errors="strict"))
+        self.assertTrue(saved["yinsi_agree"])
+
     def test_the_first_photo_of_a_run_is_kept_in_a_full_folder(self):
         pictures = self.screen.home / "pictures"
         pictures.mkdir()

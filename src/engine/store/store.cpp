@@ -70,10 +70,11 @@ bool isHalfFrom(std::optional<unsigned> unit, unsigned halves) {
     return unit && *unit >= halves && *unit < halves + kHalvesEach;
 }
 
-// A tool that cuts a character such as an emoji in the middle leaves the first half of its pair alone, and
-// rapidjson stops the whole file at it, where a string that holds it should count as missing as any value of
-// another kind does. With U+FFFD in that half's place it does, as a second half alone already reads; a key
-// that holds one becomes a name that the game never asks for.
+// A tool that cuts a character such as an emoji in the middle leaves half of its pair alone. rapidjson stops
+// the whole file at a first half, where a string that holds it should count as missing as any value of
+// another kind does, and reads a second half as bytes that are no UTF-8, which a save would write. With
+// U+FFFD in such a half's place, the string counts as missing, and a key that holds one becomes a name that
+// the game never asks for and saves as UTF-8.
 std::string withHalvesOfPairsMended(std::string json) {
     bool inString = false;
     for (std::size_t at = 0; at < json.size(); ++at) {
@@ -81,8 +82,13 @@ std::string withHalvesOfPairsMended(std::string json) {
             inString = inString != (json[at] == '"');
             continue;
         }
-        if (isHalfFrom(escapedUnitAt(json, at), kFirstHalves) &&
-            !isHalfFrom(escapedUnitAt(json, at + kEscapeSize), kSecondHalves))
+        const std::optional<unsigned> unit = escapedUnitAt(json, at);
+        if (isHalfFrom(unit, kFirstHalves) &&
+            isHalfFrom(escapedUnitAt(json, at + kEscapeSize), kSecondHalves)) {
+            at += 2 * kEscapeSize - 1;  // a whole pair
+            continue;
+        }
+        if (isHalfFrom(unit, kFirstHalves) || isHalfFrom(unit, kSecondHalves))
             json.replace(at, kEscapeSize, kReplacementEscape);
         ++at;  // the escaped character, which ends nothing
     }

@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -96,20 +97,30 @@ TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
     }
 }
 
-// A key with half a character is a name that the game never asks for, and the store is read and saved whole.
+bool isUtf8Json(const std::string& bytes) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
+    return !document.HasParseError();
+}
+
+// A key with half a character is a name that the game never asks for, and the store is read and saved whole,
+// as UTF-8.
 TEST_F(StoreFile, ReadsAKeyWithHalfACharacterAndSavesWhatItReadAgain) {
-    folder.write("data/store.json", R"({"yinsi_agree": true, "\ud83d": 1, "\\ud83d": 2, "\ud83d\ude00": 3,)"
-                                    R"( "\udc00\ud83d": 4, "map": 5})");
+    folder.write("data/store.json",
+                 R"({"yinsi_agree": true, "\ud83d": 1, "\\ud83d": 2, "\ud83d\ude00": 3,)"
+                 R"( "\udc00\ud83d": 4, "map": 5, "\udc00": 6, "a\ude00\ud83d\ude00": 7})");
     for (const int save : {0, 1}) {
         Store store(file);
         EXPECT_TRUE(store.getBool("yinsi_agree")) << save;
         EXPECT_EQ(store.getInt("map"), 5) << save;
         EXPECT_EQ(store.getInt(R"(\ud83d)"), 2) << save;
         EXPECT_EQ(store.getInt("\U0001F600"), 3) << save;
+        EXPECT_EQ(store.getInt("a\uFFFD\U0001F600"), 7) << save;
         store.setInt("saved", 1);
     }
     EXPECT_THAT(log.lines(), testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_TRUE(isUtf8Json(folder.read("data/store.json"))) << folder.read("data/store.json");
 }
 
 std::string storeOf(int members, const std::string& value) {
