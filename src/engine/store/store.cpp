@@ -220,15 +220,21 @@ std::error_code Store::claimFolder() {
     // Where there is none, as in a folder made anew, there is nothing to undo.
     const SmallFile there = readSmallFile(file_, kLargestFile);
     if (there.bytes != seenBytes_ && (there.bytes || !there.trouble.empty())) {
-        savesNothing_ = true;
-        logLine(file_.string() +
-                    " was saved by another game since this one last read or saved it, so this one does not "
-                    "save its progress",
-                LogLevel::Error, kLogTag);
+        keepWhatIsThere();
         return {};
     }
     claim_ = std::move(claim);
     return {};
+}
+
+// Saving over a file that this game has not read would lose what it holds.
+void Store::keepWhatIsThere() {
+    savesNothing_ = true;
+    // A store that was missing when the game started, as on a stick plugged in since, need not be another
+    // game's.
+    const std::string whence = seenBytes_ ? " was saved by another game since this one last read or saved it"
+                                          : " has appeared where there was none when this game started";
+    logLine(file_.string() + whence + ", so this one does not save its progress", LogLevel::Error, kLogTag);
 }
 
 std::string Store::write() {

@@ -19,7 +19,8 @@ class FolderClaim;
 //
 // The first save claims the file's folder, and a save that finds another folder in its place claims that
 // one. A game that finds it claimed, or finds that another game has saved since it last read or saved the
-// file, plays on without saving, so that neither undoes the other.
+// file, plays on without saving, so that neither undoes the other; so does one that finds a file where
+// there was none when it started, as on a stick plugged in while it runs.
 class Store {
 public:
     // With an empty path nothing is read or written.
@@ -52,6 +53,7 @@ private:
     // The claim's failure. Where another game has the folder, or has saved since this one read the file, it
     // is none, and this game keeps nothing from then on.
     std::error_code claimFolder();
+    void keepWhatIsThere();
     // Why the values are not on the disk; empty if they are, or if this game keeps nothing.
     std::string write();
     void save();

@@ -325,22 +325,50 @@ TEST_F(StoreFile, OfTwoGamesOnAFolderPutInThePlaceOfAClaimedOneOnlyOneKeepsIt) {
     }
 }
 
-TEST_F(StoreFile, AGameDoesNotSaveOverWhatAnotherSavedSinceItRead) {
-    {
-        Store late(file);
+// Only a game that read or saved the file knows that it has changed since, and only then is another game to
+// blame.
+TEST_F(StoreFile, AGameDoesNotSaveOverAFileItHasNotRead) {
+    const std::string savedByAnother = file.string() + " was saved by another game since this one last read";
+    const std::string appeared = file.string() + " has appeared where there was none when this game started";
+    for (const bool wasThere : {true, false}) {
+        std::filesystem::remove_all(file.parent_path());
+        if (wasThere) folder.write("data/store.json", R"({"map": 1})");
+        const CapturedLog report;
         {
-            Store early(file);
-            early.setInt("map", 2);
+            Store late(file);
+            {
+                Store early(file);
+                early.setInt("map", 2);
+            }
+            late.setBool("yinsi_agree", true);
+            late.flush();
+            EXPECT_THAT(report.lines(), ElementsAre(HasSubstr(wasThere ? savedByAnother : appeared)));
         }
-        late.setBool("yinsi_agree", true);
-        late.flush();
-        EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(file.string() + " was saved by another game")));
+        EXPECT_EQ(Store(file).getInt("map"), 2);
+        Store next(file);
+        next.setInt("map", 3);
+        next.flush();
+        EXPECT_EQ(Store(file).getInt("map"), 3);
     }
-    EXPECT_EQ(Store(file).getInt("map"), 2);
-    Store next(file);
-    next.setInt("map", 3);
-    next.flush();
-    EXPECT_EQ(Store(file).getInt("map"), 3);
+}
+
+// The stick holds the store of an earlier day's play, which this game never read.
+TEST_F(StoreFile, OnAStickPluggedInWhileTheGameRunsIsKept) {
+    const auto stick = folder.path() / "stick/babbelwin";
+    std::filesystem::create_symlink(stick, file.parent_path());
+    {
+        Store unplugged(file);
+        saveMap(unplugged, 5);
+        folder.write("stick/babbelwin/store.json", R"({"map": 3})");
+        saveMap(unplugged, 4);
+    }
+    EXPECT_THAT(
+        log.lines(),
+        ElementsAre(HasSubstr("which is missing"),
+                    AllOf(HasSubstr(file.string() + " has appeared where there was none when this game "
+                                                    "started, so this one does not save its progress"),
+                          testing::Not(HasSubstr("another game")))));
+    EXPECT_EQ(folder.read("stick/babbelwin/store.json"), R"({"map": 3})");
 }
 
 // A link or a file in the way of the one that is written beside the store.
