@@ -62,14 +62,15 @@ std::optional<std::uint64_t> photoNumberOf(std::string_view name) {
     return number;
 }
 
-// 0 for a folder without photos, or one that cannot be read.
-std::uint64_t highestPhotoNumberIn(const std::filesystem::path& folder) {
+// 0 for a folder without photos; nothing for one that cannot be listed.
+std::optional<std::uint64_t> highestPhotoNumberIn(const std::filesystem::path& folder) {
     std::uint64_t highest = 0;
     std::error_code failure;
     for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
          entry.increment(failure)) {
         highest = std::max(highest, photoNumberOf(entry->path().filename().string()).value_or(0));
     }
+    if (failure) return {};
     return highest;
 }
 
@@ -91,8 +92,13 @@ std::optional<std::string> DesktopHost::call(const HostCall& call) {
 
 std::string DesktopHost::newPhotoPath() {
     std::string trouble = makeFolders(picturesFolder_);
-    // After every photo that is there, so that none of a run is lost however many the folder holds.
-    if (trouble.empty()) lastPhotoNumber_ = std::max(lastPhotoNumber_, highestPhotoNumberIn(picturesFolder_));
+    // After every photo that is there, so that none of a run is lost however many the folder holds. The
+    // folder may be large, so it is listed once; a photo that comes from elsewhere later is passed by name.
+    if (trouble.empty() && !listed_) {
+        const std::optional<std::uint64_t> highest = highestPhotoNumberIn(picturesFolder_);
+        lastPhotoNumber_ = std::max(lastPhotoNumber_, highest.value_or(0));
+        listed_ = highest.has_value();
+    }
     for (int tried = 0; tried < kPhotoNamesTried && trouble.empty(); ++tried) {
         const auto path =
             picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(++lastPhotoNumber_) +

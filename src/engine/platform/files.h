@@ -35,9 +35,9 @@ enum class Existing { Replace, Keep };
 
 // Writes beside the file, syncs and renames, so that a crash leaves the old file or the new one. The file
 // beside it is made new, with a name of its own: never through a link, nor over a file that was there. With
-// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds. First it removes the
-// files beside files of the same kind that a process which has since ended left, as a game killed in the
-// middle of a write does; those of a process that runs stay.
+// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds. The first write of a
+// process of files of one kind into a folder first removes the files beside such files that a process which
+// has since ended left, as a game killed in the middle of a write does; those of a process that runs stay.
 [[nodiscard]] Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes,
                                      Existing existing = Existing::Replace);
 
