@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -21,9 +22,11 @@ struct PhotoName {
     std::string_view afterNumber;
 };
 constexpr PhotoName kPhotoName{"photo-", ".png"};
-// The digits of the longest number that counts: a name with more is not this game's, nor one that it will
-// come to, and the count cannot overflow.
-constexpr std::size_t kPhotoNumberDigits = 18;
+// The digits of the longest number that counts, every one of which a 64-bit count holds: a name with more is
+// not this game's, and the game never comes to one, as after the largest such number it counts from 1 again.
+constexpr std::size_t kPhotoNumberDigits = 19;
+constexpr std::uint64_t kLargestPhotoNumber = 9'999'999'999'999'999'999U;
+static_assert(kPhotoNumberDigits <= std::numeric_limits<std::uint64_t>::digits10);
 // Names looked at for one photo, in a few milliseconds, so that a folder that seems to hold every name
 // cannot keep the game looking. The first is free unless the folder cannot be read, or photos come from
 // elsewhere while the game looks.
@@ -100,8 +103,9 @@ std::string DesktopHost::newPhotoPath() {
         listed_ = highest.has_value();
     }
     for (int tried = 0; tried < kPhotoNamesTried && trouble.empty(); ++tried) {
+        lastPhotoNumber_ = lastPhotoNumber_ < kLargestPhotoNumber ? lastPhotoNumber_ + 1 : 1;
         const auto path =
-            picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(++lastPhotoNumber_) +
+            picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(lastPhotoNumber_) +
                                std::string(kPhotoName.afterNumber));
         // A link counts as taken, even one to nowhere.
         std::error_code failure;

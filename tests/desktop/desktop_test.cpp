@@ -140,8 +140,10 @@ TEST(DesktopHost, NamesAPhotoAfterEveryOneInTheFolder) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {thousands, "photo-10001.png"},
         {{"photo-3.png", "photo-7.png", "photo-5.jpg"}, "photo-8.png"},
-        {{"photo-99999999999999999999.png", "photo-2.png"}, "photo-3.png"},
+        {{"photo-99999999999999999999.png", "photo-10000000000000000000.png", "photo-2.png"}, "photo-3.png"},
         {{"photo-999999999999999999.png"}, "photo-1000000000000000000.png"},
+        {{"photo-999999999999999999.png", "photo-1000000000000000007.png"}, "photo-1000000000000000008.png"},
+        {{"photo-9999999999999999999.png", "photo-1.png"}, "photo-2.png"},
         {{"photo-01.png", "photo--3.png", "photo-+4.png", "photo-5.png.tmp", "photo-6.PNG", "photo-.png",
           "photo-0.png"},
          "photo-1.png"},
@@ -184,6 +186,16 @@ TEST(DesktopHost, ListsThePicturesFolderOnceARun) {
     EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-6.png");
     EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-7.png");
     EXPECT_FALSE(listings.anySince());
+}
+
+// Every name that a run gives is one that the next run counts.
+TEST(DesktopHost, GoesOnFromTheSmallestNumberAfterTheLargest) {
+    const TemporaryFolder pictures;
+    pictures.write("photo-9999999999999999998.png", "");
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-9999999999999999999.png");
+    pictures.write("photo-1.png", "");
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-2.png");
 }
 
 // Its names can be looked at one by one, but not listed.

@@ -200,19 +200,30 @@ class RealGame(unittest.TestCase):
         self.assertTrue(saved["yinsi_agree"])
 
     def test_the_first_photo_of_a_run_is_kept_in_a_full_folder(self):
-        pictures = self.screen.home / "pictures"
-        pictures.mkdir()
-        for number in range(1, 10001):
-            (pictures / f"photo-{number}.png").touch()
-        self.start("--pictures-dir", pictures)
-        self.wait_for("agree")
-        self.keep_trying(self.clicking("agree"), lambda: self.stored("yinsi_agree"), "consent is stored")
-        self.go_from_title_to_map()
-        self.take_a_photo()
-        self.assertEqual(self.logged("cannot keep photos"), [])
-        photo = pictures / "photo-10001.png"
-        wait_until(lambda: photo.exists() and photo.stat().st_size > 0, "the photo is written")
-        self.quit()
+        eighteen_nines = 999_999_999_999_999_999
+        folders = {
+            "photo-10001.png": [f"photo-{number}.png" for number in range(1, 10001)],
+            # as earlier runs named their photos after the largest number of eighteen digits
+            f"photo-{eighteen_nines + 10002}.png":
+                [f"photo-{number}.png" for number in range(eighteen_nines, eighteen_nines + 10002)],
+        }
+        for first, names in folders.items():
+            with self.subTest(first):
+                pictures = self.screen.home / first.removesuffix(".png")
+                pictures.mkdir()
+                for name in names:
+                    (pictures / name).touch()
+                self.start("--pictures-dir", pictures)
+                if not self.stored("yinsi_agree"):
+                    self.wait_for("agree")
+                    self.keep_trying(self.clicking("agree"), lambda: self.stored("yinsi_agree"),
+                                     "consent is stored")
+                self.go_from_title_to_map()
+                self.take_a_photo()
+                self.assertEqual(self.logged("cannot keep photos"), [])
+                photo = pictures / first
+                wait_until(lambda: photo.exists() and photo.stat().st_size > 0, "the photo is written")
+                self.quit()
 
 
 if __name__ == "__main__":
