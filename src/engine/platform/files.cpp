@@ -241,6 +241,12 @@ SetAside setAside(const std::filesystem::path& path, std::string_view suffix) {
     return {{}, failure};
 }
 
+std::optional<FolderIdentity> identityOf(const std::filesystem::path& folder) {
+    struct stat found {};
+    if (stat(nameOf(folder), &found) != 0 || !S_ISDIR(found.st_mode)) return {};
+    return FolderIdentity{found.st_dev, found.st_ino};
+}
+
 FolderClaim::FolderClaim(const std::filesystem::path& folder)
     : folder_(open(nameOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     // flock fails otherwise where the file system has no locks; such a folder is given to every claim.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -53,6 +54,16 @@ struct SetAside {
     std::error_code failure;
 };
 SetAside setAside(const std::filesystem::path& path, std::string_view suffix);
+
+// What a folder is on the disk, so that one put in its place later can be told from it.
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
+
+// Nothing where there is no folder to be found.
+std::optional<FolderIdentity> identityOf(const std::filesystem::path& folder);
 
 // Keeps a folder while it lives: another claim on it, from this process or another, is refused. Where the
 // file system has no locks, every claim is given it.

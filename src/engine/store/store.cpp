@@ -110,6 +110,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     SmallFile found = readSmallFile(file_, kLargestFile);
     if (found.bytes && parse(*found.bytes)) {
         seenBytes_ = std::move(found.bytes);
+        seenFolder_ = identityOf(file_.parent_path());
     } else if (found.bytes || !found.trouble.empty()) {
         values_.clear();
         setTroubleAside(found.bytes ? "is damaged" : found.trouble);
@@ -230,11 +231,18 @@ std::error_code Store::claimFolder() {
 // Saving over a file that this game has not read would lose what it holds.
 void Store::keepWhatIsThere() {
     savesNothing_ = true;
-    // A store that was missing when the game started, as on a stick plugged in since, need not be another
-    // game's.
-    const std::string whence = seenBytes_ ? " was saved by another game since this one last read or saved it"
-                                          : " has appeared where there was none when this game started";
-    logLine(file_.string() + whence + ", so this one does not save its progress", LogLevel::Error, kLogTag);
+    logLine(file_.string() + howItCameThere() + ", so this one does not save its progress", LogLevel::Error,
+            kLogTag);
+}
+
+// Only where the file changed in the folder that held it when this game last read or saved it has another
+// game saved it: it may have come on a stick plugged in since, where there was none, or on another stick put
+// in the place of the one that this game read.
+std::string Store::howItCameThere() const {
+    if (!seenBytes_) return " has appeared where there was none when this game started";
+    if (identityOf(file_.parent_path()) != seenFolder_)
+        return " is in a folder that has taken the place of the one this game read or saved it in";
+    return " was saved by another game since this one last read or saved it";
 }
 
 std::string Store::write() {
@@ -253,6 +261,7 @@ std::string Store::write() {
     const Written written = writeFileWhole(file_, json);
     if (!written) return written.failure.message();
     seenBytes_ = std::move(json);
+    seenFolder_ = identityOf(file_.parent_path());
     return {};
 }
 

@@ -371,6 +371,26 @@ TEST_F(StoreFile, OnAStickPluggedInWhileTheGameRunsIsKept) {
     EXPECT_EQ(folder.read("stick/babbelwin/store.json"), R"({"map": 3})");
 }
 
+// The stick that held the store when the game read it is swapped for another, whose store this game never
+// read.
+TEST_F(StoreFile, OnAnotherStickPutInThePlaceOfTheOneItReadIsKept) {
+    folder.write("stick1/store.json", R"({"map": 2})");
+    folder.write("stick2/store.json", R"({"map": 3})");
+    std::filesystem::create_symlink(folder.path() / "stick1", file.parent_path());
+    {
+        Store game(file);
+        EXPECT_EQ(game.getInt("map"), 2);
+        std::filesystem::remove(file.parent_path());
+        std::filesystem::create_symlink(folder.path() / "stick2", file.parent_path());
+        saveMap(game, 4);
+    }
+    EXPECT_THAT(log.lines(), ElementsAre(AllOf(HasSubstr(file.string() + " is in a folder that has taken the "
+                                                                         "place of the one this game read"),
+                                               testing::Not(HasSubstr("another game")))));
+    EXPECT_EQ(folder.read("stick1/store.json"), R"({"map": 2})");
+    EXPECT_EQ(folder.read("stick2/store.json"), R"({"map": 3})");
+}
+
 // A link or a file in the way of the one that is written beside the store.
 TEST_F(StoreFile, WritesNothingOutsideItsFolder) {
     const auto elsewhere = folder.write("elsewhere/dear", "dear to someone");
