@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -21,9 +22,11 @@ struct PhotoName {
     std::string_view afterNumber;
 };
 constexpr PhotoName kPhotoName{"photo-", ".png"};
-// The digits of the longest number that counts: a name with more is not this game's, nor one that it will
-// come to, and the count cannot overflow.
-constexpr std::size_t kPhotoNumberDigits = 18;
+// The digits of the longest number that counts, every one of which a 64-bit count holds: a name with more is
+// not this game's, and the game never comes to one, as after the largest such number it counts from 1 again.
+constexpr std::size_t kPhotoNumberDigits = 19;
+constexpr std::uint64_t kLargestPhotoNumber = 9'999'999'999'999'999'999U;
+static_assert(kPhotoNumberDigits <= std::numeric_limits<std::uint64_t>::digits10);
 // Names looked at for one photo, in a few milliseconds, so that a folder that seems to hold every name
 // cannot keep the game looking. The first is free unless the folder cannot be read, or photos come from
 // elsewhere while the game looks.
@@ -62,14 +65,15 @@ std::optional<std::uint64_t> photoNumberOf(std::string_view name) {
     return number;
 }
 
-// 0 for a folder without photos, or one that cannot be read.
-std::uint64_t highestPhotoNumberIn(const std::filesystem::path& folder) {
+// 0 for a folder without photos; nothing for one that cannot be listed.
+std::optional<std::uint64_t> highestPhotoNumberIn(const std::filesystem::path& folder) {
     std::uint64_t highest = 0;
     std::error_code failure;
     for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
          entry.increment(failure)) {
         highest = std::max(highest, photoNumberOf(entry->path().filename().string()).value_or(0));
     }
+    if (failure) return {};
     return highest;
 }
 
@@ -91,11 +95,17 @@ std::optional<std::string> DesktopHost::call(const HostCall& call) {
 
 std::string DesktopHost::newPhotoPath() {
     std::string trouble = makeFolders(picturesFolder_);
-    // After every photo that is there, so that none of a run is lost however many the folder holds.
-    if (trouble.empty()) lastPhotoNumber_ = std::max(lastPhotoNumber_, highestPhotoNumberIn(picturesFolder_));
+    // After every photo that is there, so that none of a run is lost however many the folder holds. The
+    // folder may be large, so it is listed once; a photo that comes from elsewhere later is passed by name.
+    if (trouble.empty() && !listed_) {
+        const std::optional<std::uint64_t> highest = highestPhotoNumberIn(picturesFolder_);
+        lastPhotoNumber_ = std::max(lastPhotoNumber_, highest.value_or(0));
+        listed_ = highest.has_value();
+    }
     for (int tried = 0; tried < kPhotoNamesTried && trouble.empty(); ++tried) {
+        lastPhotoNumber_ = lastPhotoNumber_ < kLargestPhotoNumber ? lastPhotoNumber_ + 1 : 1;
         const auto path =
-            picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(++lastPhotoNumber_) +
+            picturesFolder_ / (std::string(kPhotoName.beforeNumber) + std::to_string(lastPhotoNumber_) +
                                std::string(kPhotoName.afterNumber));
         // A link counts as taken, even one to nowhere.
         std::error_code failure;

@@ -22,6 +22,8 @@ private:
 
     std::filesystem::path picturesFolder_;
     std::uint64_t lastPhotoNumber_ = 0;
+    // Whether the folder has been listed for the photos that it holds.
+    bool listed_ = false;
     bool wantsToQuit_ = false;
 };
 

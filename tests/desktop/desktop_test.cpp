@@ -10,6 +10,7 @@
 #include "desktop/settings.h"
 #include "desktop/window_display.h"
 #include "support/bench.h"
+#include "support/folder_listings.h"
 #include "support/temporary_folder.h"
 
 namespace babbelwin {
@@ -139,8 +140,10 @@ TEST(DesktopHost, NamesAPhotoAfterEveryOneInTheFolder) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {thousands, "photo-10001.png"},
         {{"photo-3.png", "photo-7.png", "photo-5.jpg"}, "photo-8.png"},
-        {{"photo-99999999999999999999.png", "photo-2.png"}, "photo-3.png"},
+        {{"photo-99999999999999999999.png", "photo-10000000000000000000.png", "photo-2.png"}, "photo-3.png"},
         {{"photo-999999999999999999.png"}, "photo-1000000000000000000.png"},
+        {{"photo-999999999999999999.png", "photo-1000000000000000007.png"}, "photo-1000000000000000008.png"},
+        {{"photo-9999999999999999999.png", "photo-1.png"}, "photo-2.png"},
         {{"photo-01.png", "photo--3.png", "photo-+4.png", "photo-5.png.tmp", "photo-6.PNG", "photo-.png",
           "photo-0.png"},
          "photo-1.png"},
@@ -161,10 +164,38 @@ TEST(DesktopHost, NamesManyPhotosOfARunAfterThoseThatComeFromElsewhere) {
     std::filesystem::create_symlink("nowhere", pictures.path() / "photo-2.png");
     EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-3.png");
     EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-4.png") << "not written, but given";
+    pictures.write("photo-5.png", "from another game");
     pictures.write("photo-40.png", "from another game");
     const CapturedLog quiet;
-    for (int number = 41; number <= 1000; ++number)
+    for (int number = 6; number <= 1000; ++number) {
+        if (number == 40) continue;
         EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / ("photo-" + std::to_string(number) + ".png"));
+    }
+}
+
+// The folder may be large, so only the first photo of a run lists it; the names of the others are looked at
+// one by one.
+TEST(DesktopHost, ListsThePicturesFolderOnceARun) {
+    const TemporaryFolder pictures;
+    pictures.write("photo-3.png", "");
+    FolderListings listings(pictures.path());
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-4.png");
+    EXPECT_TRUE(listings.anySince());
+    pictures.write("photo-5.png", "from another game");
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-6.png");
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-7.png");
+    EXPECT_FALSE(listings.anySince());
+}
+
+// Every name that a run gives is one that the next run counts.
+TEST(DesktopHost, GoesOnFromTheSmallestNumberAfterTheLargest) {
+    const TemporaryFolder pictures;
+    pictures.write("photo-9999999999999999998.png", "");
+    DesktopHost desktop(pictures.path());
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-9999999999999999999.png");
+    pictures.write("photo-1.png", "");
+    EXPECT_EQ(desktop.call(kPhotoCall), pictures.path() / "photo-2.png");
 }
 
 // Its names can be looked at one by one, but not listed.

@@ -167,20 +167,63 @@ class RealGame(unittest.TestCase):
             self.assertIn(f"{folders[name]} leads to {stick / name}, which is missing", self.logged(words)[0])
         self.quit()
 
-    def test_the_first_photo_of_a_run_is_kept_in_a_full_folder(self):
-        pictures = self.screen.home / "pictures"
-        pictures.mkdir()
-        for number in range(1, 10001):
-            (pictures / f"photo-{number}.png").touch()
-        self.start("--pictures-dir", pictures)
+    def test_a_store_that_comes_in_on_a_stick_is_kept(self):
+        # A path of 1,100 characters, whose end the log keeps.
+        deep = self.screen.home.joinpath(*["d" * 215] * 5)
+        deep.mkdir(parents=True)
+        data, stick = deep / "data", self.screen.home / "stick/babbelwin"
+        data.symlink_to(stick)
+        self.start("--data-dir", data)
         self.wait_for("agree")
-        self.keep_trying(self.clicking("agree"), lambda: self.stored("yinsi_agree"), "consent is stored")
+        self.keep_trying(self.clicking("agree"), lambda: self.logged("cannot save"), "the save has failed")
+        self.assertTrue(self.logged("cannot save")[0].endswith(f"leads to {stick}, which is missing"))
+
+        stick.mkdir(parents=True)
+        earlier_day = '{"yinsi_agree":true,"map":3,"map2_open":true,"map3_open":true}\n'
+        (stick / "store.json").write_text(earlier_day)
         self.go_from_title_to_map()
-        self.take_a_photo()
-        self.assertEqual(self.logged("cannot keep photos"), [])
-        photo = pictures / "photo-10001.png"
-        wait_until(lambda: photo.exists() and photo.stat().st_size > 0, "the photo is written")
+        self.keep_trying(self.clicking("map_car"), lambda: self.logged("has appeared"), "the walk is saved")
         self.quit()
+        self.assertTrue(self.logged("has appeared")[0].endswith(
+            "has appeared where there was none when this game started, so this one does not save its progress"))
+        self.assertEqual(self.logged("another game"), [])
+        self.assertEqual((stick / "store.json").read_text(), earlier_day)
+
+    def test_half_of_a_pair_alone_is_saved_as_utf8(self):
+        self.store.parent.mkdir(parents=True)
+        self.store.write_text(r'{"yinsi_agree":true,"\udc00":1}')
+        self.start()
+        self.go_from_title_to_map()
+        self.keep_trying(self.clicking("map_car"), lambda: self.stored("map") == CAR_LEVEL, "the place is stored")
+        self.quit()
+        saved = json.loads(self.store.read_bytes().decode("utf-8", errors="strict"))
+        self.assertTrue(saved["yinsi_agree"])
+
+    def test_the_first_photo_of_a_run_is_kept_in_a_full_folder(self):
+        eighteen_nines = 999_999_999_999_999_999
+        folders = {
+            "photo-10001.png": [f"photo-{number}.png" for number in range(1, 10001)],
+            # as earlier runs named their photos after the largest number of eighteen digits
+            f"photo-{eighteen_nines + 10002}.png":
+                [f"photo-{number}.png" for number in range(eighteen_nines, eighteen_nines + 10002)],
+        }
+        for first, names in folders.items():
+            with self.subTest(first):
+                pictures = self.screen.home / first.removesuffix(".png")
+                pictures.mkdir()
+                for name in names:
+                    (pictures / name).touch()
+                self.start("--pictures-dir", pictures)
+                if not self.stored("yinsi_agree"):
+                    self.wait_for("agree")
+                    self.keep_trying(self.clicking("agree"), lambda: self.stored("yinsi_agree"),
+                                     "consent is stored")
+                self.go_from_title_to_map()
+                self.take_a_photo()
+                self.assertEqual(self.logged("cannot keep photos"), [])
+                photo = pictures / first
+                wait_until(lambda: photo.exists() and photo.stat().st_size > 0, "the photo is written")
+                self.quit()
 
 
 if __name__ == "__main__":

@@ -14,7 +14,11 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "engine/platform/error.h"
 
@@ -79,6 +83,20 @@ std::optional<pid_t> writerOfDraft(std::string_view name, const std::filesystem:
 // A process id that is in use may be another program's now, so only one that is not counts.
 bool hasEnded(pid_t process) {
     return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// A folder, by its name and what it is on the disk, and a kind of file in it.
+using FilesOfAKind = std::tuple<std::string, dev_t, ino_t, std::string>;
+
+// Whether the drafts of that kind in that folder are yet to be swept in this process. A large folder takes
+// long to list, so it is swept once: a game that is killed meanwhile leaves its drafts to the next run.
+bool isFirstSweepOf(int folder, const std::filesystem::path& path) {
+    static std::mutex mutex;
+    static std::set<FilesOfAKind> swept;
+    struct stat found {};
+    if (fstat(folder, &found) != 0) return false;
+    const std::scoped_lock lock(mutex);
+    return swept.emplace(folderOf(path), found.st_dev, found.st_ino, path.extension().string()).second;
 }
 
 // Drafts that a game killed in the middle of a write has left, which nothing else would remove.
@@ -199,7 +217,7 @@ SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit) {
 Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes, Existing existing) {
     const int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return {lastFailure()};
-    removeDraftsOfEndedGames(folder, path.extension());
+    if (isFirstSweepOf(folder, path)) removeDraftsOfEndedGames(folder, path.extension());
     std::string draft;
     const int file = openDraft(path, draft);
     std::error_code failure = file < 0 ? lastFailure() : writeAndSync(file, bytes);
@@ -221,6 +239,12 @@ SetAside setAside(const std::filesystem::path& path, std::string_view suffix) {
         if (failure != std::errc::file_exists) break;
     }
     return {{}, failure};
+}
+
+std::optional<FolderIdentity> identityOf(const std::filesystem::path& folder) {
+    struct stat found {};
+    if (stat(nameOf(folder), &found) != 0 || !S_ISDIR(found.st_mode)) return {};
+    return FolderIdentity{found.st_dev, found.st_ino};
 }
 
 FolderClaim::FolderClaim(const std::filesystem::path& folder)

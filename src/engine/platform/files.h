@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -35,9 +36,9 @@ enum class Existing { Replace, Keep };
 
 // Writes beside the file, syncs and renames, so that a crash leaves the old file or the new one. The file
 // beside it is made new, with a name of its own: never through a link, nor over a file that was there. With
-// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds. First it removes the
-// files beside files of the same kind that a process which has since ended left, as a game killed in the
-// middle of a write does; those of a process that runs stay.
+// Keep, a path that is taken fails with std::errc::file_exists and keeps what it holds. The first write of a
+// process of files of one kind into a folder first removes the files beside such files that a process which
+// has since ended left, as a game killed in the middle of a write does; those of a process that runs stay.
 [[nodiscard]] Written writeFileWhole(const std::filesystem::path& path, std::string_view bytes,
                                      Existing existing = Existing::Replace);
 
@@ -53,6 +54,16 @@ struct SetAside {
     std::error_code failure;
 };
 SetAside setAside(const std::filesystem::path& path, std::string_view suffix);
+
+// What a folder is on the disk, so that one put in its place later can be told from it.
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
+
+// Nothing where there is no folder to be found.
+std::optional<FolderIdentity> identityOf(const std::filesystem::path& folder);
 
 // Keeps a folder while it lives: another claim on it, from this process or another, is refused. Where the
 // file system has no locks, every claim is given it.

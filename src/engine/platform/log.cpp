@@ -1,7 +1,9 @@
 #include "engine/platform/log.h"
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "engine/platform/utf8.h"
@@ -10,6 +12,9 @@ namespace babbelwin {
 namespace {
 
 constexpr std::size_t kLongestLine = 1000;
+// In a line that is too long, a word longer than this, such as a path, loses its middle first.
+constexpr std::size_t kLongestWordOfACutLine = 200;
+constexpr std::string_view kCut = "...";
 
 void print(const LogEntry& entry) {
     if (entry.level == LogLevel::Debug) return;
@@ -33,15 +38,37 @@ std::size_t controlLength(std::string_view text) {
     return text.substr(0, 2) >= "\xC2\x80" && text.substr(0, 2) <= "\xC2\x9F" ? 2 : 0;
 }
 
-std::string tamed(std::string_view text) {
-    const std::size_t end = cutAtCharacter(text, kLongestLine).size();
+// What is cut is the middle: a line's end tells what went wrong, and a path's end names the file.
+std::string withoutMiddle(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    const std::size_t kept = bytes - kCut.size();
+    return std::string(cutAtCharacter(text, kept / 2)) + std::string(kCut) +
+           std::string(lastCharacters(text, kept - kept / 2));
+}
+
+// Within kLongestLine bytes: long words lose their middles, then the line its own if it is still too long.
+std::string shortened(std::string_view text) {
+    if (text.size() <= kLongestLine) return std::string(text);
     std::string line;
-    for (std::size_t i = 0; i < end;) {
-        const std::size_t control = controlLength(text.substr(i));
-        line += control > 0 ? ' ' : text[i];
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        line += withoutMiddle(text.substr(at, space - at), kLongestWordOfACutLine);
+        if (space < text.size()) line += ' ';
+        at = space + 1;
+    }
+    return withoutMiddle(line, kLongestLine);
+}
+
+std::string tamed(std::string_view text) {
+    const std::string kept = shortened(text);
+    const std::string_view shortLine = kept;
+    std::string line;
+    for (std::size_t i = 0; i < shortLine.size();) {
+        const std::size_t control = controlLength(shortLine.substr(i));
+        line += control > 0 ? ' ' : shortLine[i];
         i += control > 0 ? control : 1;
     }
-    return end < text.size() ? line + "..." : line;
+    return line;
 }
 
 }  // namespace

@@ -70,10 +70,11 @@ bool isHalfFrom(std::optional<unsigned> unit, unsigned halves) {
     return unit && *unit >= halves && *unit < halves + kHalvesEach;
 }
 
-// A tool that cuts a character such as an emoji in the middle leaves the first half of its pair alone, and
-// rapidjson stops the whole file at it, where a string that holds it should count as missing as any value of
-// another kind does. With U+FFFD in that half's place it does, as a second half alone already reads; a key
-// that holds one becomes a name that the game never asks for.
+// A tool that cuts a character such as an emoji in the middle leaves half of its pair alone. rapidjson stops
+// the whole file at a first half, where a string that holds it should count as missing as any value of
+// another kind does, and reads a second half as bytes that are no UTF-8, which a save would write. With
+// U+FFFD in such a half's place, the string counts as missing, and a key that holds one becomes a name that
+// the game never asks for and saves as UTF-8.
 std::string withHalvesOfPairsMended(std::string json) {
     bool inString = false;
     for (std::size_t at = 0; at < json.size(); ++at) {
@@ -81,8 +82,13 @@ std::string withHalvesOfPairsMended(std::string json) {
             inString = inString != (json[at] == '"');
             continue;
         }
-        if (isHalfFrom(escapedUnitAt(json, at), kFirstHalves) &&
-            !isHalfFrom(escapedUnitAt(json, at + kEscapeSize), kSecondHalves))
+        const std::optional<unsigned> unit = escapedUnitAt(json, at);
+        if (isHalfFrom(unit, kFirstHalves) &&
+            isHalfFrom(escapedUnitAt(json, at + kEscapeSize), kSecondHalves)) {
+            at += 2 * kEscapeSize - 1;  // a whole pair
+            continue;
+        }
+        if (isHalfFrom(unit, kFirstHalves) || isHalfFrom(unit, kSecondHalves))
             json.replace(at, kEscapeSize, kReplacementEscape);
         ++at;  // the escaped character, which ends nothing
     }
@@ -104,6 +110,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     SmallFile found = readSmallFile(file_, kLargestFile);
     if (found.bytes && parse(*found.bytes)) {
         seenBytes_ = std::move(found.bytes);
+        seenFolder_ = identityOf(file_.parent_path());
     } else if (found.bytes || !found.trouble.empty()) {
         values_.clear();
         setTroubleAside(found.bytes ? "is damaged" : found.trouble);
@@ -214,15 +221,28 @@ std::error_code Store::claimFolder() {
     // Where there is none, as in a folder made anew, there is nothing to undo.
     const SmallFile there = readSmallFile(file_, kLargestFile);
     if (there.bytes != seenBytes_ && (there.bytes || !there.trouble.empty())) {
-        savesNothing_ = true;
-        logLine(file_.string() +
-                    " was saved by another game since this one last read or saved it, so this one does not "
-                    "save its progress",
-                LogLevel::Error, kLogTag);
+        keepWhatIsThere();
         return {};
     }
     claim_ = std::move(claim);
     return {};
+}
+
+// Saving over a file that this game has not read would lose what it holds.
+void Store::keepWhatIsThere() {
+    savesNothing_ = true;
+    logLine(file_.string() + howItCameThere() + ", so this one does not save its progress", LogLevel::Error,
+            kLogTag);
+}
+
+// Only where the file changed in the folder that held it when this game last read or saved it has another
+// game saved it: it may have come on a stick plugged in since, where there was none, or on another stick put
+// in the place of the one that this game read.
+std::string Store::howItCameThere() const {
+    if (!seenBytes_) return " has appeared where there was none when this game started";
+    if (identityOf(file_.parent_path()) != seenFolder_)
+        return " is in a folder that has taken the place of the one this game read or saved it in";
+    return " was saved by another game since this one last read or saved it";
 }
 
 std::string Store::write() {
@@ -241,6 +261,7 @@ std::string Store::write() {
     const Written written = writeFileWhole(file_, json);
     if (!written) return written.failure.message();
     seenBytes_ = std::move(json);
+    seenFolder_ = identityOf(file_.parent_path());
     return {};
 }
 

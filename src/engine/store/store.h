@@ -8,9 +8,9 @@
 #include <system_error>
 #include <variant>
 
-namespace babbelwin {
+#include "engine/platform/files.h"
 
-class FolderClaim;
+namespace babbelwin {
 
 // Values that last from one run to the next, in one JSON object. Trouble with the file is logged and never
 // stops the game: a damaged one, or one that is not an ordinary file of a sensible size, is set aside as
@@ -19,7 +19,9 @@ class FolderClaim;
 //
 // The first save claims the file's folder, and a save that finds another folder in its place claims that
 // one. A game that finds it claimed, or finds that another game has saved since it last read or saved the
-// file, plays on without saving, so that neither undoes the other.
+// file, plays on without saving, so that neither undoes the other; so does one that finds a file where
+// there was none when it started, as on a stick plugged in while it runs, or one in a folder that has taken
+// the place of the one it read, as on another stick.
 class Store {
 public:
     // With an empty path nothing is read or written.
@@ -52,6 +54,8 @@ private:
     // The claim's failure. Where another game has the folder, or has saved since this one read the file, it
     // is none, and this game keeps nothing from then on.
     std::error_code claimFolder();
+    void keepWhatIsThere();
+    std::string howItCameThere() const;
     // Why the values are not on the disk; empty if they are, or if this game keeps nothing.
     std::string write();
     void save();
@@ -61,6 +65,8 @@ private:
     // What the file held when this game last read or saved it, so that a claim can tell whether another game
     // has saved since.
     std::optional<std::string> seenBytes_;
+    // The folder that held it then, so that a claim can tell another folder put in its place.
+    std::optional<FolderIdentity> seenFolder_;
     std::unique_ptr<FolderClaim> claim_;
     bool changed_ = false;
     bool lastSaveFailed_ = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/folder_listings.h"
 #include "support/temporary_folder.h"
 
 namespace babbelwin {
@@ -27,6 +28,21 @@ TEST(WriteFileWhole, ThatKeepsWhatIsThereLeavesATakenNameAsItWas) {
     EXPECT_TRUE(writeFileWhole(folder.path() / "photo-3.png", "mine", Existing::Keep));
     EXPECT_EQ(folder.read("photo-3.png"), "mine");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "a draft was left";
+}
+
+// A folder of photos may be large, and a write must not take long.
+TEST(WriteFileWhole, ListsAFolderOnlyAtTheFirstWriteOfFilesOfAKind) {
+    const TemporaryFolder folder;
+    folder.write("notes.txt", "");
+    FolderListings listings(folder.path());
+    for (const char* name : {"store.json", "photo-1.png"}) {
+        EXPECT_TRUE(writeFileWhole(folder.path() / name, "{}"));
+        EXPECT_TRUE(listings.anySince()) << name;
+    }
+    for (const char* name : {"store.json", "photo-2.png", "photo-3.png", "store.json"}) {
+        EXPECT_TRUE(writeFileWhole(folder.path() / name, "{}"));
+        EXPECT_FALSE(listings.anySince()) << name;
+    }
 }
 
 pid_t endedProcess() {

@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -96,20 +97,30 @@ TEST_F(StoreFile, ReadsAValueOfAnotherKindAsMissingAndKeepsTheOthers) {
     }
 }
 
-// A key with half a character is a name that the game never asks for, and the store is read and saved whole.
+bool isUtf8Json(const std::string& bytes) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
+    return !document.HasParseError();
+}
+
+// A key with half a character is a name that the game never asks for, and the store is read and saved whole,
+// as UTF-8.
 TEST_F(StoreFile, ReadsAKeyWithHalfACharacterAndSavesWhatItReadAgain) {
-    folder.write("data/store.json", R"({"yinsi_agree": true, "\ud83d": 1, "\\ud83d": 2, "\ud83d\ude00": 3,)"
-                                    R"( "\udc00\ud83d": 4, "map": 5})");
+    folder.write("data/store.json",
+                 R"({"yinsi_agree": true, "\ud83d": 1, "\\ud83d": 2, "\ud83d\ude00": 3,)"
+                 R"( "\udc00\ud83d": 4, "map": 5, "\udc00": 6, "a\ude00\ud83d\ude00": 7})");
     for (const int save : {0, 1}) {
         Store store(file);
         EXPECT_TRUE(store.getBool("yinsi_agree")) << save;
         EXPECT_EQ(store.getInt("map"), 5) << save;
         EXPECT_EQ(store.getInt(R"(\ud83d)"), 2) << save;
         EXPECT_EQ(store.getInt("\U0001F600"), 3) << save;
+        EXPECT_EQ(store.getInt("a\uFFFD\U0001F600"), 7) << save;
         store.setInt("saved", 1);
     }
     EXPECT_THAT(log.lines(), testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_TRUE(isUtf8Json(folder.read("data/store.json"))) << folder.read("data/store.json");
 }
 
 std::string storeOf(int members, const std::string& value) {
@@ -314,22 +325,70 @@ TEST_F(StoreFile, OfTwoGamesOnAFolderPutInThePlaceOfAClaimedOneOnlyOneKeepsIt) {
     }
 }
 
-TEST_F(StoreFile, AGameDoesNotSaveOverWhatAnotherSavedSinceItRead) {
-    {
-        Store late(file);
+// Only a game that read or saved the file knows that it has changed since, and only then is another game to
+// blame.
+TEST_F(StoreFile, AGameDoesNotSaveOverAFileItHasNotRead) {
+    const std::string savedByAnother = file.string() + " was saved by another game since this one last read";
+    const std::string appeared = file.string() + " has appeared where there was none when this game started";
+    for (const bool wasThere : {true, false}) {
+        std::filesystem::remove_all(file.parent_path());
+        if (wasThere) folder.write("data/store.json", R"({"map": 1})");
+        const CapturedLog report;
         {
-            Store early(file);
-            early.setInt("map", 2);
+            Store late(file);
+            {
+                Store early(file);
+                early.setInt("map", 2);
+            }
+            late.setBool("yinsi_agree", true);
+            late.flush();
+            EXPECT_THAT(report.lines(), ElementsAre(HasSubstr(wasThere ? savedByAnother : appeared)));
         }
-        late.setBool("yinsi_agree", true);
-        late.flush();
-        EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(file.string() + " was saved by another game")));
+        EXPECT_EQ(Store(file).getInt("map"), 2);
+        Store next(file);
+        next.setInt("map", 3);
+        next.flush();
+        EXPECT_EQ(Store(file).getInt("map"), 3);
     }
-    EXPECT_EQ(Store(file).getInt("map"), 2);
-    Store next(file);
-    next.setInt("map", 3);
-    next.flush();
-    EXPECT_EQ(Store(file).getInt("map"), 3);
+}
+
+// The stick holds the store of an earlier day's play, which this game never read.
+TEST_F(StoreFile, OnAStickPluggedInWhileTheGameRunsIsKept) {
+    const auto stick = folder.path() / "stick/babbelwin";
+    std::filesystem::create_symlink(stick, file.parent_path());
+    {
+        Store unplugged(file);
+        saveMap(unplugged, 5);
+        folder.write("stick/babbelwin/store.json", R"({"map": 3})");
+        saveMap(unplugged, 4);
+    }
+    EXPECT_THAT(
+        log.lines(),
+        ElementsAre(HasSubstr("which is missing"),
+                    AllOf(HasSubstr(file.string() + " has appeared where there was none when this game "
+                                                    "started, so this one does not save its progress"),
+                          testing::Not(HasSubstr("another game")))));
+    EXPECT_EQ(folder.read("stick/babbelwin/store.json"), R"({"map": 3})");
+}
+
+// The stick that held the store when the game read it is swapped for another, whose store this game never
+// read.
+TEST_F(StoreFile, OnAnotherStickPutInThePlaceOfTheOneItReadIsKept) {
+    folder.write("stick1/store.json", R"({"map": 2})");
+    folder.write("stick2/store.json", R"({"map": 3})");
+    std::filesystem::create_symlink(folder.path() / "stick1", file.parent_path());
+    {
+        Store game(file);
+        EXPECT_EQ(game.getInt("map"), 2);
+        std::filesystem::remove(file.parent_path());
+        std::filesystem::create_symlink(folder.path() / "stick2", file.parent_path());
+        saveMap(game, 4);
+    }
+    EXPECT_THAT(log.lines(), ElementsAre(AllOf(HasSubstr(file.string() + " is in a folder that has taken the "
+                                                                         "place of the one this game read"),
+                                               testing::Not(HasSubstr("another game")))));
+    EXPECT_EQ(folder.read("stick1/store.json"), R"({"map": 2})");
+    EXPECT_EQ(folder.read("stick2/store.json"), R"({"map": 3})");
 }
 
 // A link or a file in the way of the one that is written beside the store.
