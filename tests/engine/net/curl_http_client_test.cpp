@@ -201,22 +201,37 @@ TEST_F(Http, CutsWhatTricklesAndNotWhatIsSlowButMoving) {
     }
 }
 
+// A socket listening on a free port of this machine's loopback, with `backlog` connections queued at most.
+struct Listener {
+    int socket;
+    sockaddr_in address;
+    std::string url;
+};
+
+Listener listenOnLoopback(int backlog) {
+    Listener listener{.socket = socket(AF_INET, SOCK_STREAM, 0), .address = {}, .url = {}};
+    listener.address.sin_family = AF_INET;
+    listener.address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof listener.address;
+    auto* address = reinterpret_cast<sockaddr*>(&listener.address);
+    EXPECT_EQ(bind(listener.socket, address, size), 0);
+    EXPECT_EQ(listen(listener.socket, backlog), 0);
+    getsockname(listener.socket, address, &size);
+    listener.url = "http://127.0.0.1:" + std::to_string(ntohs(listener.address.sin_port)) + "/";
+    return listener;
+}
+
 // Its queue of connections is full, so the system answers no further knock, and connecting hangs.
 TEST_F(Http, GivesUpOnAServerThatNeverTakesTheConnection) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const Listener listener = listenOnLoopback(0);
     std::array<int, 2> queued{};
     for (int& knock : queued) {
         knock = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        EXPECT_TRUE(connect(knock, reinterpret_cast<sockaddr*>(&address), size) == 0 || errno == EINPROGRESS);
+        sockaddr_in address = listener.address;
+        EXPECT_TRUE(connect(knock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ||
+                    errno == EINPROGRESS);
     }
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    const std::string& url = listener.url;
     struct Case {
         std::chrono::seconds silence;
         std::string error;
@@ -229,7 +244,7 @@ TEST_F(Http, GivesUpOnAServerThatNeverTakesTheConnection) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << hanging.error;
     }
     for (const int knock : queued) close(knock);
-    close(listener);
+    close(listener.socket);
 }
 
 // A server that takes the request and never answers, beside one that is slow but keeps sending.
@@ -248,16 +263,10 @@ class SlowServer {
     static constexpr auto kPatience = 100ms;
 
 public:
-    SlowServer(std::chrono::milliseconds pause, std::chrono::milliseconds gap, std::size_t slowFrom = 0)
-        : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(listen(listener_, 1), 0);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    SlowServer(std::chrono::milliseconds pause, std::chrono::milliseconds gap, std::size_t slowFrom = 0) {
+        const Listener listening = listenOnLoopback(1);
+        listener_ = listening.socket;
+        url = listening.url;
         serving_ = std::jthread([this, pause, gap, slowFrom](const std::stop_token& stop) {
             pollfd waiting{.fd = listener_, .events = POLLIN, .revents = 0};
             while (!stop.stop_requested() && poll(&waiting, 1, kPatience.count()) == 0) {
@@ -288,7 +297,7 @@ public:
     std::string url;
 
 private:
-    int listener_;
+    int listener_ = -1;
     std::jthread serving_;
 };
 
