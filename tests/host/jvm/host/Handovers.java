@@ -21,16 +21,11 @@ import java.util.concurrent.atomic.AtomicInteger;
  * case is judged on its own, and the process fails if any does.
  */
 public final class Handovers {
-    private static final String NO_ART = "/no/art/here";
-    private static final int[][] SIZES = {{1024, 768}, {2340, 1080}};
     private static final int STEPS_BETWEEN_FRAMES = 20;
     private static final int NEW_THREADS = 20;
     private static final int STRANGER_RUNS = 5;
     private static final int DRAWN_STEPS_A_ROUND = 60;
-    private static final int MEASURED_ROUND = 10;
     private static final long MOST_GROWTH = 20L << 20;
-    /** Of the frame, that is not black. */
-    private static final double LEAST_LIT = 0.5;
     /** Past the logo, to the title and its music. */
     private static final double SECONDS_TO_THE_TITLE = 10;
 
@@ -52,23 +47,6 @@ public final class Handovers {
             System.out.println("FAILED: " + name + ": " + failure);
             failures.add(name);
         }
-    }
-
-    private static int litPixels(byte[] frame) {
-        int lit = 0;
-        for (int pixel = 0; pixel < frame.length; pixel += 4) {
-            if (frame[pixel] != 0 || frame[pixel + 1] != 0 || frame[pixel + 2] != 0) ++lit;
-        }
-        return lit;
-    }
-
-    private static byte[] litFrame(int width, int height) {
-        byte[] frame = VantixEngine.draw();
-        require(frame.length == width * height * 4,
-                "a frame of " + frame.length + " bytes at " + width + " x " + height);
-        int lit = litPixels(frame);
-        require(lit >= LEAST_LIT * width * height, "only " + lit + " pixels are lit at " + width + " x " + height);
-        return frame;
     }
 
     /**
@@ -127,10 +105,6 @@ public final class Handovers {
         waitSeconds(SECONDS_TO_THE_TITLE);
         require(!Arrays.equals(VantixEngine.draw(), before), "the game stands still in the foreground");
         require(!silent(), "the game is silent in the foreground");
-    }
-
-    private static void failedLaunch() {
-        expectThrows(IllegalStateException.class, () -> VantixEngine.launch(NO_ART, "", WIDTH, HEIGHT));
     }
 
     private static void launchAgreed() {
@@ -259,7 +233,7 @@ public final class Handovers {
         VantixEngine.launch(assets, "", size[0], size[1]);
         for (int step = 0; step < DRAWN_STEPS_A_ROUND; ++step) {
             VantixEngine.step();
-            if (litPixels(VantixEngine.draw()) < LEAST_LIT * size[0] * size[1]) dark.incrementAndGet();
+            if (isDark(VantixEngine.draw(), size[0], size[1])) dark.incrementAndGet();
         }
     }
 

@@ -10,31 +10,15 @@ import java.io.IOException;
  * The process keeps its threads and files, and grows by little.
  */
 public final class Relaunches {
-    private static final String NO_ART = "/no/art/here";
-    private static final int[][] SIZES = {{1024, 768}, {2340, 1080}};
-    private static final int MEASURED_ROUND = 10;
     private static final int SHOWN_EVERY = 50;
     private static final int FAILURES_SHOWN_EVERY = 100;
     private static final long MOST_GROWTH = 15L << 20;
-    /** Of the frame, that is not black. */
-    private static final double LEAST_LIT = 0.5;
-
-    private static void failedLaunch() {
-        expectThrows(IllegalStateException.class, () -> VantixEngine.launch(NO_ART, "", WIDTH, HEIGHT));
-    }
 
     /** A few steps in, the consent screen is up. */
     private static void launchAndDraw(String assets, int width, int height) {
         VantixEngine.launch(assets, "", width, height);
         waitSeconds(0.1);
-        byte[] frame = VantixEngine.draw();
-        require(frame.length == width * height * 4,
-                "a frame of " + frame.length + " bytes at " + width + " x " + height);
-        int lit = 0;
-        for (int pixel = 0; pixel < frame.length; pixel += 4) {
-            if (frame[pixel] != 0 || frame[pixel + 1] != 0 || frame[pixel + 2] != 0) ++lit;
-        }
-        require(lit >= LEAST_LIT * width * height, "only " + lit + " pixels are lit at " + width + " x " + height);
+        litFrame(width, height);
     }
 
     private static void failedLaunches(int failures) {

@@ -158,6 +158,41 @@ final class TestHost {
                 .formatted(name, link, url, recommended);
     }
 
+    /** An art folder that is not there, so that a launch fails. */
+    static final String NO_ART = "/no/art/here";
+    /** The shapes that a host that launches again goes between: a tablet and a wide phone. */
+    static final int[][] SIZES = {{1024, 768}, {2340, 1080}};
+    /** The round whose figures the last round's are compared with. */
+    static final int MEASURED_ROUND = 10;
+    /** Of the frame, that is not black. */
+    private static final double LEAST_LIT = 0.5;
+
+    static void failedLaunch() {
+        expectThrows(IllegalStateException.class, () -> VantixEngine.launch(NO_ART, "", WIDTH, HEIGHT));
+    }
+
+    static int litPixels(byte[] frame) {
+        int lit = 0;
+        for (int pixel = 0; pixel < frame.length; pixel += 4) {
+            if (frame[pixel] != 0 || frame[pixel + 1] != 0 || frame[pixel + 2] != 0) ++lit;
+        }
+        return lit;
+    }
+
+    static boolean isDark(byte[] frame, int width, int height) {
+        return litPixels(frame) < LEAST_LIT * width * height;
+    }
+
+    /** Drawn now, whole and not black. */
+    static byte[] litFrame(int width, int height) {
+        byte[] frame = VantixEngine.draw();
+        require(frame.length == width * height * 4,
+                "a frame of " + frame.length + " bytes at " + width + " x " + height);
+        require(!isDark(frame, width, height),
+                "only " + litPixels(frame) + " pixels are lit at " + width + " x " + height);
+        return frame;
+    }
+
     /** Resident memory, threads and open files. */
     record Figures(long residentBytes, int threads, int files) {
         static Figures now() throws IOException {
